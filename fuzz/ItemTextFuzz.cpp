@@ -34,14 +34,19 @@ void Require(bool promise, const char* what, std::string_view text, const char* 
 }
 
 /// One locale of each kind of number writing: point or comma decimals; grouping with a
-/// comma, a point, an apostrophe, a no-break or a narrow no-break space; Indian grouping.
-constexpr std::array<const char*, 11> kLocales{"en_US", "de_DE", "de_CH", "fr_FR", "sv_SE", "pl_PL",
-                                               "ru_RU", "pt_BR", "hi_IN", "cs_CZ", "uk_UA"};
+/// comma, a point, an apostrophe, a no-break or a narrow no-break space; Indian grouping; a
+/// point that groups only money (Austria); digits of the locale's own (Arabic, Persian).
+constexpr std::array<const char*, 15> kLocales{"en_US", "de_DE", "de_CH", "fr_FR", "sv_SE",
+                                               "pl_PL", "ru_RU", "pt_BR", "hi_IN", "cs_CZ",
+                                               "uk_UA", "de_AT", "pt_PT", "ar_EG", "fa_IR"};
 
 struct Oracle {
   const char* name;
   order::LocaleServices services;
   std::unique_ptr<icu::NumberFormat> parser;
+  /// The same, strict: it reads a text as typed only where the locale's writing allows no
+  /// other reading, so 4.5 in German is not read, but 1.000 is a thousand.
+  std::unique_ptr<icu::NumberFormat> strict;
   /// How the locale writes an exponent ("E", or "×10^" in Swedish), where ours is e or E.
   std::string exponent;
 };
@@ -59,7 +64,10 @@ std::vector<Oracle>& Oracles() {
       decimal->getDecimalFormatSymbols()
           ->getConstSymbol(icu::DecimalFormatSymbols::kExponentialSymbol)
           .toUTF8String(exponent);
-      made.push_back({name, order::LocaleServices(name), std::move(parser), exponent});
+      std::unique_ptr<icu::NumberFormat> strict(parser->clone());
+      strict->setLenient(false);
+      made.push_back(
+          {name, order::LocaleServices(name), std::move(parser), std::move(strict), exponent});
     }
     return made;
   }();
@@ -72,11 +80,12 @@ std::vector<Oracle>& Oracles() {
 constexpr const char* kNoReading = "none";
 
 /// decimals is 4 (an amount's count) or 0 (a quantity).
-std::optional<std::string> IcuCount(const Oracle& oracle, const std::string& text, int decimals) {
+std::optional<std::string> IcuCount(const icu::NumberFormat& parser, const std::string& text,
+                                    int decimals) {
   const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
   icu::Formattable number;
   icu::ParsePosition position(0);
-  oracle.parser->parse(unicode, number, position);
+  parser.parse(unicode, number, position);
   if (position.getIndex() != unicode.length() || position.getErrorIndex() >= 0) {
     return std::nullopt;
   }
@@ -115,10 +124,11 @@ std::optional<std::string> IcuCount(const Oracle& oracle, const std::string& tex
   return (negative ? "-" : "") + count.substr(digits);
 }
 
-/// What ICU is given: the text as the locale writes it. The item fields take a '.' decimal
-/// point in a comma locale, a typed blank for a no-break one, and a leading '+'; ICU reads
-/// only the locale's own symbols, no blanks around, and '+' only in some locales.
-std::string InTheLocalesSymbols(std::string_view text, const Oracle& oracle) {
+/// What ICU is given: the text without the blanks around it and a leading '+', which ICU
+/// does not read, and with a typed blank as the locale's grouping separator. As typed, its
+/// '.' and exponent are left as they are; otherwise they are the locale's own decimal sign
+/// and exponent, as the item fields read them.
+std::string ForIcu(std::string_view text, const Oracle& oracle, bool asTyped) {
   const order::NumberSymbols& symbols = oracle.services.Symbols();
   constexpr std::array<std::string_view, 8> blanks{" ",  "\t", "\n",     "\r",
                                                    "\v", "\f", "\u00A0", "\u202F"};
@@ -146,10 +156,10 @@ std::string InTheLocalesSymbols(std::string_view text, const Oracle& oracle) {
     if (const std::size_t blank = blankAt(i)) {
       written += symbols.grouping.front();
       i += blank;
-    } else if (text[i] == '.') {
-      written += symbols.decimal;
+    } else if (text[i] == '.' && !asTyped) {
+      written += symbols.ownDecimal;
       ++i;
-    } else if (text[i] == 'e' || text[i] == 'E') {
+    } else if ((text[i] == 'e' || text[i] == 'E') && !asTyped) {
       written += oracle.exponent;
       ++i;
     } else {
@@ -184,6 +194,8 @@ std::string Piece(std::uint8_t byte, const order::NumberSymbols& symbols) {
   if (byte < 110) return symbols.decimal;
   if (byte < 120) return symbols.grouping.front();
   if (byte < 125) return symbols.currency;
+  if (byte < 130 && !symbols.ownDigits.empty()) return symbols.ownDigits[byte % 10];
+  if (byte < 135) return symbols.ownDecimal;
   if (byte < 240) return kSymbols[byte % kSymbols.size()];
   return {static_cast<char>(byte)};
 }
@@ -221,16 +233,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
-  const std::string written = InTheLocalesSymbols(text, oracle);
-  const std::optional<std::string> icuAmount = IcuCount(oracle, written, 4);
-  const std::optional<std::string> icuQuantity = IcuCount(oracle, written, 0);
+  const std::string amount =
+      OurCount([&] { return order::CurrencyFromText(text, symbols).Count(); });
+  // First the text as the clerk typed it: where the locale's own writing gives it one
+  // meaning (1.000 is a thousand in Austria), ours must be that one.
+  const std::string typed = ForIcu(text, oracle, true);
+  if (const std::optional<std::string> asTyped = IcuCount(*oracle.strict, typed, 4);
+      asTyped && *asTyped != kNoReading) {
+    Require(amount == (FitsIn(*asTyped, INT64_MIN, INT64_MAX) ? *asTyped : "overflow"),
+            "the amount is what ICU reads in the text as typed", text, oracle.name);
+  }
+  const std::string written = ForIcu(text, oracle, false);
+  const std::optional<std::string> icuAmount = IcuCount(*oracle.parser, written, 4);
+  const std::optional<std::string> icuQuantity = IcuCount(*oracle.parser, written, 0);
   Require(icuAmount && icuQuantity, "ICU reads the whole of an accepted text", written,
           oracle.name);
 
   if (*icuAmount == kNoReading) return 0;
   ++compared;
-  const std::string amount =
-      OurCount([&] { return order::CurrencyFromText(text, symbols).Count(); });
   const std::string expected = FitsIn(*icuAmount, INT64_MIN, INT64_MAX) ? *icuAmount : "overflow";
   if (amount != expected)
     std::fprintf(stderr, "read %s, ICU %s\n", amount.c_str(), expected.c_str());

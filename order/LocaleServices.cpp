@@ -6,7 +6,9 @@
 #include <unicode/numsys.h>
 #include <unicode/ucurr.h>
 #include <unicode/unistr.h>
+#include <unicode/utypes.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 #include <stdexcept>
 
 #include "order/LocaleEnvironment.h"
+#include "order/Overflow.h"
+#include "order/Rounding.h"
 
 namespace order {
 namespace {
@@ -32,21 +36,62 @@ icu::Locale MakeLocale(std::string_view name) {
   return locale.isBogus() ? icu::Locale(kFallbackLocale) : locale;
 }
 
-/// Symbols for the Latin digits, the only digits the leading-number rule reads, so that a
-/// locale whose default digits are others still describes the separators used with 0-9.
-NumberSymbols SymbolsFor(const icu::Locale& locale) {
+/// A symbol as written, without the invisible marks that set its direction (LRM, RLM, ALM):
+/// a person types what they see.
+std::string WithoutDirectionMarks(const icu::UnicodeString& symbol) {
+  icu::UnicodeString visible(symbol);
+  for (const char16_t mark : {u'\u200E', u'\u200F', u'\u061C'}) visible.findAndReplace(mark, u"");
+  return Utf8(visible);
+}
+
+std::unique_ptr<icu::NumberingSystem> NumberingSystemNamed(const char* name) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::NumberingSystem> latin(
-      icu::NumberingSystem::createInstanceByName("latn", status));
-  icu::DecimalFormatSymbols symbols(locale, *latin, status);
-  if (U_FAILURE(status)) return NumberSymbols{};
+  std::unique_ptr<icu::NumberingSystem> system(
+      icu::NumberingSystem::createInstanceByName(name, status));
+  if (U_FAILURE(status) || !system) throw std::runtime_error("ICU has no Latin digits");
+  return system;
+}
+
+/// The separators used with the digits 0-9, which the leading-number rule reads, and the
+/// locale's own digits and separators as it writes numbers by default.
+NumberSymbols SymbolsFor(const icu::Locale& locale) {
+  using Symbol = icu::DecimalFormatSymbols::ENumberFormatSymbol;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DecimalFormatSymbols latin(locale, *NumberingSystemNamed("latn"), status);
+  std::unique_ptr<icu::NumberingSystem> ownSystem(
+      icu::NumberingSystem::createInstance(locale, status));
+  if (U_FAILURE(status) || !ownSystem) {
+    throw std::runtime_error(std::string("no number symbols for the locale ") + locale.getName() +
+                             ": " + u_errorName(status));
+  }
+  const icu::DecimalFormatSymbols own(locale, *ownSystem, status);
+  if (U_FAILURE(status)) {
+    throw std::runtime_error(std::string("no number symbols for the locale ") + locale.getName() +
+                             ": " + u_errorName(status));
+  }
   NumberSymbols result;
-  result.decimal = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-  const std::string grouping =
-      Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+  result.decimal = Utf8(latin.getSymbol(Symbol::kDecimalSeparatorSymbol));
+  const std::string grouping = Utf8(latin.getSymbol(Symbol::kGroupingSeparatorSymbol));
   result.grouping = {grouping};
   if (grouping == "\u00A0" || grouping == "\u202F") result.grouping.emplace_back(" ");
-  result.currency = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
+  result.currency = Utf8(latin.getSymbol(Symbol::kCurrencySymbol));
+  result.ownDecimal = Utf8(own.getSymbol(Symbol::kDecimalSeparatorSymbol));
+  if (!ownSystem->isAlgorithmic() && Utf8(own.getSymbol(Symbol::kZeroDigitSymbol)) != "0") {
+    for (const Symbol digit :
+         {Symbol::kZeroDigitSymbol, Symbol::kOneDigitSymbol, Symbol::kTwoDigitSymbol,
+          Symbol::kThreeDigitSymbol, Symbol::kFourDigitSymbol, Symbol::kFiveDigitSymbol,
+          Symbol::kSixDigitSymbol, Symbol::kSevenDigitSymbol, Symbol::kEightDigitSymbol,
+          Symbol::kNineDigitSymbol}) {
+      result.ownDigits.push_back(Utf8(own.getSymbol(digit)));
+    }
+  }
+  for (const icu::DecimalFormatSymbols* symbols : {&latin, &own}) {
+    const std::string minus = WithoutDirectionMarks(symbols->getSymbol(Symbol::kMinusSignSymbol));
+    if (minus != "-" &&
+        std::find(result.minus.begin(), result.minus.end(), minus) == result.minus.end()) {
+      result.minus.push_back(minus);
+    }
+  }
   return result;
 }
 
@@ -61,7 +106,14 @@ bool CurrencyCodeFor(const icu::Locale& locale, std::array<char16_t, 4>& code) {
   return U_SUCCESS(status) && length == 3;
 }
 
-icu::number::LocalizedNumberFormatter CurrencyFormatterFor(const icu::Locale& requested) {
+/// How amounts are shown: the formatter, and the currency's own number of decimals, which
+/// it rounds to.
+struct CurrencyFormat {
+  icu::number::LocalizedNumberFormatter formatter;
+  int decimals = 2;
+};
+
+CurrencyFormat CurrencyFormatFor(const icu::Locale& requested) {
   icu::Locale locale(requested);
   std::array<char16_t, 4> code{};
   if (!CurrencyCodeFor(locale, code)) {
@@ -70,11 +122,18 @@ icu::number::LocalizedNumberFormatter CurrencyFormatterFor(const icu::Locale& re
   }
   UErrorCode status = U_ZERO_ERROR;
   icu::CurrencyUnit unit(code.data(), status);
+  const int32_t decimals =
+      ucurr_getDefaultFractionDigitsForUsage(code.data(), UCURR_USAGE_STANDARD, &status);
   if (U_FAILURE(status)) throw std::runtime_error("no currency data for the locale");
-  return icu::number::NumberFormatter::withLocale(locale)
-      .unit(unit)
-      .roundingMode(UNUM_ROUND_HALFUP)  // ICU's HALFUP is half away from zero
-      .sign(UNUM_SIGN_NEGATIVE);        // an amount that rounds to zero shows no minus
+  // Named rather than left to the currency's default, so that RoundForDisplay is known to
+  // round as the figures are shown. No currency in use rounds to a step other than a decimal.
+  const int kept = std::clamp(decimals, 0, 4);
+  return {icu::number::NumberFormatter::withLocale(locale)
+              .unit(unit)
+              .precision(icu::number::Precision::fixedFraction(kept))
+              .roundingMode(UNUM_ROUND_HALFUP)  // ICU's HALFUP is half away from zero
+              .sign(UNUM_SIGN_NEGATIVE),        // an amount that rounds to zero shows no minus
+          kept};
 }
 
 /// The exact decimal digits of a count: sign, units, '.', four decimals.
@@ -95,11 +154,11 @@ std::string DecimalDigits(Currency value) {
 struct LocaleServices::Impl {
   Impl(std::string_view numeric, std::string_view monetary, std::string_view ctype)
       : symbols(SymbolsFor(MakeLocale(numeric))),
-        currency(CurrencyFormatterFor(MakeLocale(monetary))),
+        currency(CurrencyFormatFor(MakeLocale(monetary))),
         upperCaseLocale(MakeLocale(ctype)) {}
 
   NumberSymbols symbols;
-  icu::number::LocalizedNumberFormatter currency;
+  CurrencyFormat currency;
   icu::Locale upperCaseLocale;
 };
 
@@ -139,11 +198,19 @@ std::string LocaleServices::FormatCurrency(Currency value) const {
   const std::string digits = DecimalDigits(value);
   UErrorCode status = U_ZERO_ERROR;
   const icu::number::FormattedNumber formatted =
-      impl_->currency.formatDecimal(icu::StringPiece(digits), status);
+      impl_->currency.formatter.formatDecimal(icu::StringPiece(digits), status);
   std::string out;
   formatted.toTempString(status).toUTF8String(out);
   if (U_FAILURE(status)) throw std::runtime_error("currency formatting failed");
   return out;
+}
+
+Currency LocaleServices::RoundForDisplay(Currency value) const {
+  std::int64_t step = 1;
+  for (int i = impl_->currency.decimals; i < 4; ++i) step *= 10;
+  const __int128 units = DivideHalfAwayFromZero(value.Count(), step) * step;
+  if (units < INT64_MIN || units > INT64_MAX) throw Overflow("amount out of range");
+  return Currency::FromCount(static_cast<std::int64_t>(units));
 }
 
 std::string LocaleServices::UpperCase(std::string_view text) const {

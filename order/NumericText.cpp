@@ -1,5 +1,6 @@
 #include "order/NumericText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,8 @@
 
 namespace order {
 namespace {
+
+using namespace std::string_view_literals;
 
 /// The blanks the rules know: what people type around a number, and the no-break spaces
 /// with which locales group digits and formatted amounts are written. The leading-number
@@ -51,8 +54,8 @@ bool IsRadixDigit(char c, int base) {
   return value >= 0 && value < base;
 }
 
-/// What a number is made of in one reading of a text. The three readings below differ only
-/// in these rules, so that they cannot disagree on what a number is.
+/// What a number is made of in one reading of a text. The three readings below share one
+/// scanner and differ only in these rules; where the rules differ, so may their readings.
 struct Grammar {
   /// Each symbol that stands for the decimal point.
   std::vector<std::string_view> decimals;
@@ -63,6 +66,8 @@ struct Grammar {
   /// A decimal point that the locale also groups digits with: after a digit and before
   /// exactly three, it would read as thousands, so it is not read at all there.
   std::string_view ambiguousPoint;
+  /// Each sign that makes the number negative.
+  std::vector<std::string_view> minus{"-"};
   /// The currency symbol allowed before or after the number; empty for none.
   std::string_view currency;
   /// The number is the whole text, with blanks around it; otherwise its longest prefix.
@@ -207,8 +212,11 @@ std::optional<ScannedNumber> Scan(std::string_view text, const Grammar& grammar)
   bool sign = false;
   bool currency = false;
   for (;;) {
-    if (!sign && (s.Peek() == '+' || s.Peek() == '-')) {
-      number.negative = s.Peek() == '-';
+    if (const std::size_t minus = sign ? 0 : s.Match(grammar.minus)) {
+      number.negative = true;
+      s.Advance(minus);
+      sign = true;
+    } else if (!sign && s.Peek() == '+') {
       s.Advance();
       sign = true;
     } else if (!currency && s.Take(grammar.currency)) {
@@ -236,24 +244,71 @@ Grammar NumericGrammar(const NumberSymbols& symbols) {
   return grammar;
 }
 
-/// What an item field takes: the locale's decimal separator, and '.' too (as a numeric
-/// keypad types it); where the locale groups with '.', only where it cannot be read as
-/// thousands. Digits may be grouped only where
-/// the locale groups them with a blank, three at a time, since a blank cannot be mistaken
-/// for a decimal point; any other separator, and the currency symbol, is refused rather
-/// than guessed at.
+/// What an item field takes: the locale's decimal separators (with 0-9 and with its own
+/// digits), and '.' too, as a numeric keypad types it. Where '.' is not the locale's decimal
+/// sign, it is not read before exactly three digits: the locale's money, or a person's
+/// writing, may group thousands with it (1.000 in German or Austrian). Digits may be
+/// grouped only where the locale groups them with a blank, three at a time, since a blank
+/// cannot be mistaken for a decimal point; any other separator, and the currency symbol, is
+/// refused rather than guessed at. The text's digits are 0-9 by now (see InLatinDigits).
 Grammar ItemGrammar(const NumberSymbols& symbols) {
   Grammar grammar;
-  grammar.decimals = {symbols.decimal};
-  bool groupsWithDot = false;
+  for (const std::string_view decimal :
+       {std::string_view(symbols.decimal), std::string_view(symbols.ownDecimal), "."sv}) {
+    if (std::find(grammar.decimals.begin(), grammar.decimals.end(), decimal) ==
+        grammar.decimals.end()) {
+      grammar.decimals.push_back(decimal);
+    }
+  }
   for (const std::string& g : symbols.grouping) {
-    groupsWithDot = groupsWithDot || g == ".";
     if (IsBlank(g)) grammar.grouping.emplace_back(g);
   }
-  if (symbols.decimal != ".") grammar.decimals.emplace_back(".");
-  if (groupsWithDot) grammar.ambiguousPoint = ".";
+  if (symbols.decimal != "." || symbols.ownDecimal != ".") grammar.ambiguousPoint = ".";
+  grammar.minus.insert(grammar.minus.end(), symbols.minus.begin(), symbols.minus.end());
   grammar.groupDigits = 3;
   return grammar;
+}
+
+/// The marks that set the direction of text, which locales written right to left put around
+/// a minus sign: invisible, so never what a person meant to type.
+constexpr std::array<std::string_view, 3> kDirectionMarks{"\u200E", "\u200F", "\u061C"};
+
+/// An item text with the locale's own digits written as 0-9 and direction marks left out;
+/// nothing where it mixes the two sets of digits, which no one writes in one number.
+std::optional<std::string> InLatinDigits(std::string_view text, const NumberSymbols& symbols) {
+  std::string latin;
+  latin.reserve(text.size());
+  bool ownDigits = false;
+  bool latinDigits = false;
+  Scanner s(text);
+  while (!s.AtEnd()) {
+    if (const std::size_t mark = s.Match(kDirectionMarks)) {
+      s.Advance(mark);
+      continue;
+    }
+    bool own = false;
+    for (std::size_t digit = 0; digit < symbols.ownDigits.size() && !own; ++digit) {
+      if (s.Take(symbols.ownDigits[digit])) {
+        latin.push_back(static_cast<char>('0' + digit));
+        own = true;
+      }
+    }
+    ownDigits = ownDigits || own;
+    if (own) continue;
+    latinDigits = latinDigits || IsDigit(s.Peek());
+    latin.push_back(s.Peek());
+    s.Advance();
+  }
+  // Radix numbers are written in 0-9 and A-F only.
+  if (ownDigits && (latinDigits || latin.find('&') != std::string::npos)) return std::nullopt;
+  return latin;
+}
+
+/// An item text scanned as the user's locale writes numbers; nothing where it is refused.
+std::optional<ScannedNumber> ScanItem(std::string_view text, const NumberSymbols& symbols) {
+  const std::optional<std::string> latin = InLatinDigits(text, symbols);
+  if (!latin) return std::nullopt;
+  return Scan(*latin, ItemGrammar(symbols));
 }
 
 /// The leading-number rule: '.' is the only decimal point, nothing groups, no currency.
@@ -343,7 +398,7 @@ std::optional<__int128> ScaledExactly(const ScannedNumber& number, int scale) {
 
 /// An item field's text as the user meant it, exactly; refused texts are not read at all.
 ScannedNumber ItemNumber(std::string_view text, const NumberSymbols& symbols) {
-  std::optional<ScannedNumber> number = Scan(text, ItemGrammar(symbols));
+  std::optional<ScannedNumber> number = ScanItem(text, symbols);
   if (!number) throw std::invalid_argument("not a number the item fields take");
   return *number;
 }
@@ -369,7 +424,7 @@ LeadingNumber ReadLeadingNumber(std::string_view text) {
 double ParseLeadingNumber(std::string_view text) { return ReadLeadingNumber(text).value; }
 
 bool IsAcceptableNumber(std::string_view text, const NumberSymbols& symbols) {
-  return Scan(text, ItemGrammar(symbols)).has_value();
+  return ScanItem(text, symbols).has_value();
 }
 
 std::int16_t QuantityFromText(std::string_view text, const NumberSymbols& symbols) {

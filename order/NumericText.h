@@ -37,12 +37,14 @@ LeadingNumber ReadLeadingNumber(std::string_view text);
 double ParseLeadingNumber(std::string_view text);
 
 /// Whether Next Item takes a field's text: a number written as the user's locale writes
-/// one, that can be read exactly as it means it. The locale's decimal separator is the
-/// decimal point, and so is '.' (as a numeric keypad types it), except where the locale
-/// groups thousands with '.' and it stands before exactly three digits (1.000 in German).
-/// Digits may be grouped only with a blank, before groups of three, where the locale
-/// groups with one (1 500 in French); other separators (1,000), the currency symbol and
-/// anything else that could be read two ways are refused, never guessed at.
+/// one, that can be read exactly as it means it. Its digits are 0-9 or the locale's own
+/// (Arabic-Indic, Persian, Devanagari, ...), not both; its minus sign '-' or the locale's.
+/// The locale's decimal separator is the decimal point, and so is '.' (as a numeric keypad
+/// types it), except where '.' is not the locale's decimal sign and stands before exactly
+/// three digits (1.000 means a thousand in German). Digits may be grouped only with a
+/// blank, before groups of three, where the locale groups with one (1 500 in French); other
+/// separators (1,000), the currency symbol and anything else that could be read two ways
+/// are refused, never guessed at.
 bool IsAcceptableNumber(std::string_view text, const NumberSymbols& symbols);
 
 /// The quantity field's text, which IsAcceptableNumber takes, as the nearest integer, ties

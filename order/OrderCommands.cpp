@@ -71,11 +71,18 @@ void mnuFileSummary(OrderFormView& view, OrderLedger& ledger) {
 
 void mnuFileSummary(OrderFormView& view, OrderLedger& ledger, const LocaleServices& locale) {
   const OrderSummary summary = ledger.ComputeSummary(view.GetText(OrderField::State), locale);
+  // Each part as it is shown, in the currency's own decimals, and the total as their sum:
+  // the figures on an invoice must add up. The ledger's total keeps four decimals, so it
+  // can differ from this one by up to a minor unit for each part.
+  const Currency amountShown = locale.RoundForDisplay(summary.amountDue);
+  const Currency taxShown = locale.RoundForDisplay(summary.salesTax);
+  const Currency shippingShown = locale.RoundForDisplay(summary.shipping);
+  const Currency totalShown = (amountShown + taxShown) + shippingShown;
   // Formatted before any is written, so a failure leaves all four figures as they were.
-  const std::string amountDue = locale.FormatCurrency(summary.amountDue);
-  const std::string shipping = locale.FormatCurrency(summary.shipping);
-  const std::string salesTax = locale.FormatCurrency(summary.salesTax);
-  const std::string totalDue = locale.FormatCurrency(summary.totalDue);
+  const std::string amountDue = locale.FormatCurrency(amountShown);
+  const std::string shipping = locale.FormatCurrency(shippingShown);
+  const std::string salesTax = locale.FormatCurrency(taxShown);
+  const std::string totalDue = locale.FormatCurrency(totalShown);
   view.SetCaption(SummaryLabel::AmountDue, amountDue);
   view.SetCaption(SummaryLabel::Shipping, shipping);
   view.SetCaption(SummaryLabel::SalesTax, salesTax);

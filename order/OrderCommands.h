@@ -17,7 +17,8 @@ void mnuEditNext(OrderFormView& view, OrderLedger& ledger, const LocaleServices&
 void mnuEditNextOrder(OrderFormView& view, OrderLedger& ledger);
 
 /// Summary: writes the four figures for the current totals and State, then focuses
-/// Description. Throws Overflow before any figure is written.
+/// Description. The total shown is the sum of the three parts as shown, so the figures
+/// add up. Throws Overflow before any figure is written.
 void mnuFileSummary(OrderFormView& view, OrderLedger& ledger);
 void mnuFileSummary(OrderFormView& view, OrderLedger& ledger, const LocaleServices& locale);
 

@@ -125,6 +125,9 @@ void SummaryFit::Refit(QSize room) {
   }
   if (inputs == fittedFor_) return;
   fittedFor_ = inputs;
+  // A form that the screen cannot hold scrolls; the figures give up size only for what
+  // they would add to it.
+  room = room.expandedTo(design_.client);
 
   QFont font = chosen_;
   Geometry fitted = Fitted(font);

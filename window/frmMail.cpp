@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLayout>
@@ -9,6 +10,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <exception>
@@ -60,10 +63,10 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
     icon.addFile(QStringLiteral(":/icons/quistral-%1.png").arg(size), QSize(size, size));
   }
   setWindowIcon(icon);
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("client"));
-  setCentralWidget(client);
-  controls_ = BuildForm(*client, *menuBar(), client->logicalDpiY());
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client_);
+  controls_ = BuildForm(*client_, *menuBar(), client_->logicalDpiY());
   // The client area has its designed size; the window is what the menu bar adds to it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -72,7 +75,11 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
             [this, command] { Run(static_cast<MenuCommand>(command)); });
   }
   screenReader_ = std::make_unique<ScreenReaderSupport>(controls_);
-  summaryFit_ = std::make_unique<SummaryFit>(controls_, *client);
+  summaryFit_ = std::make_unique<SummaryFit>(controls_, *client_);
+  // Tab, an access key, or a command's focus: the field is brought into view where it scrolls.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (scroller_ != nullptr && now != nullptr && client_->isAncestorOf(now)) BringIntoView(*now);
+  });
   FollowDesktopFont();
   controls_.textBoxes[OrderField::Name]->setFocus();
 }
@@ -83,23 +90,21 @@ bool frmMail::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   // The desktop's font changed while the program runs: every control has taken it by now.
   if (event->type() == QEvent::ApplicationFontChange) FollowDesktopFont();
+  // The window's frame is known once it is shown and placed; until then it was estimated.
+  if (event->type() == QEvent::Show || event->type() == QEvent::Move) FitClientToScreen();
   return handled;
 }
 
 void frmMail::FollowDesktopFont() {
-  QWidget& client = *centralWidget();
-  const qreal dotsPerInch = client.logicalDpiY();
-  // The largest scale at which the client area still fits the screen.
-  const QSize design = TwipsToPixels(kClientArea, dotsPerInch).size();
-  const QSize room = ClientRoom();
-  const qreal largest =
-      std::min(qreal(room.width()) / design.width(), qreal(room.height()) / design.height());
-  const qreal factor = std::max<qreal>(1, std::min(FontFactor(controls_, dotsPerInch), largest));
-  PlaceForm(controls_, client, dotsPerInch * factor);
+  const qreal dotsPerInch = client_->logicalDpiY();
+  // The scale the fonts ask for, whatever the screen: a form larger than the screen scrolls
+  // rather than drawing its text smaller than the desktop's.
+  const qreal factor = std::max<qreal>(1, FontFactor(controls_, dotsPerInch));
+  PlaceForm(controls_, *client_, dotsPerInch * factor);
   QFont figures = FigureFont();
   figures.setPointSizeF(figures.pointSizeF() * factor);
   summaryFit_->Redesign(figures);
-  summaryFit_->Refit(room);
+  RefitSummary();
 }
 
 void frmMail::Run(MenuCommand command) {
@@ -126,7 +131,7 @@ void frmMail::Run(MenuCommand command) {
 void frmMail::mnuFilePrintClick() {
   // Drawn here, on the window's thread, as the form is shown; printed on a worker.
   const PrintOutcome outcome =
-      printModule_->Print(PrintModule::PageImage(*centralWidget()), windowTitle(), modals_, *this);
+      printModule_->Print(PrintModule::PageImage(*client_), windowTitle(), modals_, *this);
   const QString& detail = outcome.detail;
   switch (outcome.result) {
     case PrintResult::Queued:
@@ -225,7 +230,70 @@ void frmMail::SetCaption(SummaryLabel label, std::string_view text) {
   figuresChanged_ = true;
 }
 
-void frmMail::RefitSummary() { summaryFit_->Refit(ClientRoom()); }
+void frmMail::RefitSummary() {
+  summaryFit_->Refit(ClientRoom());
+  FitClientToScreen();
+}
+
+void frmMail::BringIntoView(const QWidget& control) {
+  const QRect view = scroller_->viewport()->rect();
+  const QRect box(control.mapTo(scroller_->viewport(), QPoint()), control.size());
+  // Some room around it where there is room, so that its caption shows too; none where the
+  // box only just fits, or an edge of it would be cut.
+  const QSize margin = ((view.size() - box.size()) / 2).boundedTo(QSize(50, 50)).expandedTo({});
+  // How far the form must move left and up for the box to show whole.
+  const auto shift = [](int first, int last, int viewFirst, int viewLast, int room) {
+    if (first - room < viewFirst) return first - room - viewFirst;
+    if (last + room > viewLast) return last + room - viewLast;
+    return 0;
+  };
+  const int left = shift(box.left(), box.right(), view.left(), view.right(), margin.width());
+  const int up = shift(box.top(), box.bottom(), view.top(), view.bottom(), margin.height());
+  // Right to left, the horizontal bar counts from the right edge.
+  QScrollBar& across = *scroller_->horizontalScrollBar();
+  across.setValue(across.value() + (client_->isRightToLeft() ? -left : left));
+  QScrollBar& down = *scroller_->verticalScrollBar();
+  down.setValue(down.value() + up);
+}
+
+void frmMail::FitClientToScreen() {
+  const QSize room = ClientRoom();
+  const QSize form = client_->size();
+  if (form.width() <= room.width() && form.height() <= room.height()) {
+    if (scroller_ != nullptr) {
+      scroller_->takeWidget();
+      setCentralWidget(client_);  // deletes the scroll area, which no longer holds the form
+      scroller_ = nullptr;
+    }
+    return;
+  }
+  if (scroller_ == nullptr) {
+    QWidget* const focused = QApplication::focusWidget();
+    takeCentralWidget();
+    scroller_ = new QScrollArea;
+    scroller_->setObjectName(QStringLiteral("formScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidget(client_);
+    setCentralWidget(scroller_);
+    if (focused != nullptr && client_->isAncestorOf(focused)) focused->setFocus();
+  }
+  // A scroll bar takes room across it, which can make the other one needed too.
+  const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+  QSize wanted = form;
+  bool across = false;
+  bool down = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!down && wanted.height() > room.height()) {
+      down = true;
+      wanted.rwidth() += bar;
+    }
+    if (!across && wanted.width() > room.width()) {
+      across = true;
+      wanted.rheight() += bar;
+    }
+  }
+  scroller_->setFixedSize(wanted.boundedTo(room));
+}
 
 QSize frmMail::ClientRoom() const {
   // What the window adds to its client area: the menu bar, and the frame the window

@@ -13,6 +13,8 @@
 #include "window/PrintTiming.h"
 #include "window/dlgCommon.h"
 
+class QScrollArea;
+
 namespace order {
 class LocaleServices;
 }
@@ -72,6 +74,11 @@ class frmMail : public QMainWindow, private order::OrderFormView {
 
   /// Fits the Summary to its figures, within the screen the window is on.
   void RefitSummary();
+  /// Shows the client area whole where the screen holds it; otherwise in a scroll area that
+  /// takes the screen's room, so that the text keeps the size the desktop asks for.
+  void FitClientToScreen();
+  /// Scrolls the form so that a control of it shows whole.
+  void BringIntoView(const QWidget& control);
   /// The largest client area the screen the window is on holds.
   QSize ClientRoom() const;
 
@@ -90,6 +97,10 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   /// the window.
   std::unique_ptr<PrintModule> printModule_;
   FormWidgets controls_;
+  /// The form itself: the window's central widget, or the scroll area's where it scrolls.
+  QWidget* client_ = nullptr;
+  /// Only while the form is larger than the screen's room; owned by the window.
+  QScrollArea* scroller_ = nullptr;
   std::unique_ptr<ScreenReaderSupport> screenReader_;
   std::unique_ptr<SummaryFit> summaryFit_;
   /// Set when a command has written a figure, so the Summary is fitted once it is done.

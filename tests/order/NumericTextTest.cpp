@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -138,21 +145,26 @@ TEST(NumericTextTest, ItemTextReadsAsTheLocaleWritesNumbers) {
     std::int64_t count;
   };
   for (const Row& r : {
-           Row{"fr_FR", "12,50", 125000},      Row{"fr_FR", "4,5", 45000},
-           Row{"fr_FR", "0,5", 5000},          Row{"fr_FR", "4.5", 45000},
-           Row{"fr_FR", "1 234,50", 12345000}, Row{"fr_FR", "1\u202F234,5", 12345000},
-           Row{"fr_FR", "1 5", kRefused},      Row{"fr_FR", "1 5000", kRefused},
-           Row{"fr_FR", "1234 567", kRefused}, Row{"fr_FR", "12 345 678", 123456780000},
-           Row{"fr_FR", "12,50 €", kRefused},  Row{"fr_FR", "1,5.3", kRefused},
-           Row{"sv_SE", "12,50", 125000},      Row{"sv_SE", "12.50", 125000},
-           Row{"sv_SE", "1 000,25", 10002500}, Row{"de_DE", "2,5", 25000},
-           Row{"de_DE", "4.5", 45000},         Row{"de_DE", "12.50", 125000},
-           Row{"de_DE", "1.000", kRefused},    Row{"de_DE", "0.125", kRefused},
-           Row{"de_DE", "1.000,5", kRefused},  Row{"de_DE", "12.500e1", kRefused},
-           Row{"de_DE", "2,5e2", 2500000},     Row{"pt_BR", "12,50", 125000},
-           Row{"pl_PL", "-2,5", -25000},       Row{"de_CH", "1’000.5", kRefused},
-           Row{"de_CH", "12.5", 125000},       Row{"en_US", "1,000", kRefused},
-           Row{"hi_IN", "1,00,000", kRefused}, Row{"hi_IN", "2.25", 22500},
+           Row{"fr_FR", "12,50", 125000},       Row{"fr_FR", "4,5", 45000},
+           Row{"fr_FR", "0,5", 5000},           Row{"fr_FR", "4.5", 45000},
+           Row{"fr_FR", "1 234,50", 12345000},  Row{"fr_FR", "1\u202F234,5", 12345000},
+           Row{"fr_FR", "1 5", kRefused},       Row{"fr_FR", "1 5000", kRefused},
+           Row{"fr_FR", "1234 567", kRefused},  Row{"fr_FR", "12 345 678", 123456780000},
+           Row{"fr_FR", "12,50 €", kRefused},   Row{"fr_FR", "1,5.3", kRefused},
+           Row{"sv_SE", "12,50", 125000},       Row{"sv_SE", "12.50", 125000},
+           Row{"sv_SE", "1 000,25", 10002500},  Row{"de_DE", "2,5", 25000},
+           Row{"de_DE", "4.5", 45000},          Row{"de_DE", "12.50", 125000},
+           Row{"de_DE", "1.000", kRefused},     Row{"de_DE", "0.125", kRefused},
+           Row{"de_DE", "1.000,5", kRefused},   Row{"de_DE", "12.500e1", kRefused},
+           Row{"de_DE", "2,5e2", 2500000},      Row{"pt_BR", "12,50", 125000},
+           Row{"pl_PL", "-2,5", -25000},        Row{"de_CH", "1’000.5", kRefused},
+           Row{"de_CH", "12.5", 125000},        Row{"en_US", "1,000", kRefused},
+           Row{"hi_IN", "1,00,000", kRefused},  Row{"hi_IN", "2.25", 22500},
+           Row{"de_AT", "1.000", kRefused},     Row{"fr_FR", "12.500", kRefused},
+           Row{"pt_PT", "2.500.000", kRefused}, Row{"ar_EG", "١٢٫٥٠", 125000},
+           Row{"ar_EG", "12٫50", 125000},       Row{"ar_EG", "١2٫5", kRefused},
+           Row{"ar_EG", "\u061C-٢٫٥", -25000},  Row{"fa_IR", "۱۲٫۵", 125000},
+           Row{"fa_IR", "−۲", -20000},          Row{"ar_EG", "&H١٠", kRefused},
        }) {
     const LocaleServices locale(r.locale);
     const bool acceptable = IsAcceptableNumber(r.text, locale.Symbols());
@@ -163,6 +175,58 @@ TEST(NumericTextTest, ItemTextReadsAsTheLocaleWritesNumbers) {
       EXPECT_THROW(CurrencyFromText(r.text, locale.Symbols()), std::invalid_argument) << r.text;
     }
   }
+}
+
+/// Every locale ICU knows, each writing numbers as its own NumberFormat does: its plain
+/// writing must be taken and read exactly; its grouped writing read exactly or refused; and
+/// where '.' is not its decimal sign, 1.000 (a thousand in its money) must be refused.
+TEST(NumericTextTest, EveryLocalesOwnWritingIsTakenAndNothingIsMisread) {
+  struct Number {
+    double value;
+    std::int64_t count;
+  };
+  constexpr std::array<Number, 5> kNumbers{
+      {{12.5, 125000}, {1234.5, 12345000}, {0.25, 2500}, {7, 70000}, {-2.5, -25000}}};
+  int32_t localeCount = 0;
+  const icu::Locale* locales = icu::Locale::getAvailableLocales(localeCount);
+  int misread = 0;
+  int refused = 0;
+  const auto report = [](int& tally, const char* what, const char* locale,
+                         const std::string& text) {
+    if (++tally <= 10) ADD_FAILURE() << what << " under " << locale << ": \"" << text << '"';
+  };
+  for (int32_t i = 0; i < localeCount; ++i) {
+    const char* name = locales[i].getName();
+    const LocaleServices services(name);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createInstance(locales[i], status));
+    ASSERT_TRUE(U_SUCCESS(status)) << name;
+    for (const UBool grouped : {UBool{0}, UBool{1}}) {
+      format->setGroupingUsed(grouped);
+      for (const Number& number : kNumbers) {
+        icu::UnicodeString written;
+        std::string text;
+        format->format(number.value, written).toUTF8String(text);
+        if (!IsAcceptableNumber(text, services.Symbols())) {
+          if (!grouped) report(refused, "its own writing refused", name, text);
+        } else if (CurrencyFromText(text, services.Symbols()).Count() != number.count) {
+          report(misread, "misread", name, text);
+        }
+      }
+    }
+    std::string decimal;
+    dynamic_cast<const icu::DecimalFormat&>(*format)
+        .getDecimalFormatSymbols()
+        ->getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)
+        .toUTF8String(decimal);
+    if (decimal != "." && IsAcceptableNumber("1.000", services.Symbols())) {
+      report(misread, "1.000 taken", name, "1.000");
+    }
+  }
+  EXPECT_GT(localeCount, 700);
+  EXPECT_EQ(misread, 0);
+  EXPECT_EQ(refused, 0);
 }
 
 TEST(NumericTextTest, QuantityRoundsTiesToEvenWithinSixteenBits) {

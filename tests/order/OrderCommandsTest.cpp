@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
+#include <unicode/curramt.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/parsepos.h>
+#include <unicode/unistr.h>
 
+#include <cmath>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -122,6 +130,67 @@ TEST_F(OrderCommandsTest, WholeOrderThroughSummaryAndNextOrder) {
   EXPECT_EQ(view.focus, OrderField::Name);
   mnuFileSummary(view, ledger, us);
   EXPECT_EQ(Captions(), (std::vector<std::string>(4, "$0.00")));
+}
+
+/// The four figures as ICU reads them back, in ten-thousandths: what the clerk sees.
+std::vector<long long> ShownCounts(const FakeOrderFormView& view, const char* locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::NumberFormat> reader(
+      icu::NumberFormat::createCurrencyInstance(icu::Locale(locale), status));
+  std::vector<long long> counts;
+  for (const std::string& caption : view.captions) {
+    icu::ParsePosition position(0);
+    const std::unique_ptr<icu::CurrencyAmount> amount(
+        reader->parseCurrency(icu::UnicodeString::fromUTF8(caption), position));
+    if (!amount) {
+      ADD_FAILURE() << "ICU cannot read \"" << caption << "\" under " << locale;
+      return {};
+    }
+    counts.push_back(std::llround(amount->getNumber().getDouble(status) * 10'000));
+  }
+  return counts;
+}
+
+TEST_F(OrderCommandsTest, TheFiguresShownAddUp) {
+  // Yen has no decimals, the dollar two, the Tunisian dinar three.
+  for (const char* locale : {"en_US", "ja_JP", "ar_TN"}) {
+    const LocaleServices services(locale);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> quantity(1, 9);
+    std::uniform_int_distribution<int> cents(1, 99'999);
+    std::uniform_int_distribution<int> tenths(1, 300);
+    for (int order = 0; order < 200; ++order) {
+      mnuEditNextOrder(view, ledger);
+      view[OrderField::State] = order % 2 == 0 ? "CA" : "NY";
+      for (int item = order % 3; item >= 0; --item) {
+        Item("", std::to_string(quantity(random)).c_str(),
+             (std::to_string(tenths(random) / 10) + ".5").c_str(),
+             std::to_string(cents(random) / 100.0 + 0.005).c_str());
+        mnuEditNext(view, ledger, services);
+        ASSERT_TRUE(view.messages.empty()) << locale;
+      }
+      mnuFileSummary(view, ledger, services);
+      const std::vector<long long> shown = ShownCounts(view, locale);
+      ASSERT_EQ(shown.size(), 4u);
+      EXPECT_EQ(shown[0] + shown[1] + shown[2], shown[3])
+          << locale << ": " << view.captions[0] << " + " << view.captions[1] << " + "
+          << view.captions[2] << " shown, total " << view.captions[3];
+    }
+  }
+  // The examples that did not foot: ¥21 + ¥2 + ¥2 is ¥25, $10.07 + $0.81 + $1.03 is $11.91.
+  const LocaleServices japan("ja_JP");
+  mnuEditNextOrder(view, ledger);
+  view[OrderField::State] = "CA";
+  Item("", "2", "1", "10.50");
+  mnuEditNext(view, ledger, japan);
+  mnuFileSummary(view, ledger, japan);
+  EXPECT_EQ(view.Caption(SummaryLabel::FinalTotal), "￥25");
+  mnuEditNextOrder(view, ledger);
+  view[OrderField::State] = "CA";
+  Item("", "1", "0.1", "10.07");
+  mnuEditNext(view, ledger, us);
+  mnuFileSummary(view, ledger, us);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"$10.07", "$0.81", "$1.03", "$11.91"}));
 }
 
 TEST_F(OrderCommandsTest, OverflowLeavesFieldsFiguresAndTotalsAsTheyWere) {

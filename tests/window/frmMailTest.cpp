@@ -267,9 +267,9 @@ class frmMailTest : public QObject {
     QVERIFY(modals_->shown.empty());
     USER_STEP(Summary());
     // By hand: 25 - 1.25 + 2 × 0.1234 = 23.9968; tax 1.9197; 6.5 in weight ships for
-    // 1 + 6.5 × 0.25 = 2.625; in all 28.5415.
+    // 1 + 6.5 × 0.25 = 2.625. The total is the parts as shown: 24.00 + 1.92 + 2.63.
     QStringList expected;
-    for (const std::int64_t count : {239'968, 19'197, 26'250, 285'415}) {
+    for (const std::int64_t count : {239'968, 19'197, 26'250, 285'500}) {
       expected << QString::fromStdString(
           services.FormatCurrency(order::Currency::FromCount(count)));
     }

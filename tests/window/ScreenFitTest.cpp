@@ -1,0 +1,162 @@
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "AnsweringModalRunner.h"
+#include "FormUser.h"
+#include "Ink.h"
+#include "NewForm.h"
+#include "order/LocaleServices.h"
+#include "window/FigureLabel.h"
+#include "window/FormGroupBox.h"
+#include "window/frmMail.h"
+
+// The form on one screen with one desktop font, both given on the command line, as a person
+// would see it there: every caption whole, the window on the screen, text at the font's size,
+// and every field reachable and in view when focused. CTest runs it for each corner.
+namespace window {
+
+using namespace testing;
+
+class ScreenFitTest : public QObject {
+  Q_OBJECT
+
+ public:
+  ScreenFitTest(qreal points, bool rightToLeft) : points_(points), rightToLeft_(rightToLeft) {}
+
+ private:
+  qreal points_;
+  bool rightToLeft_;
+  const order::LocaleServices us_{"en_US"};
+  AnsweringModalRunner modals_;
+
+  /// Where a label's text has ink as drawn, in the label's own (device-independent) pixels:
+  /// a scaled screen draws on more device pixels.
+  static QRectF Ink(QLabel& label) {
+    const QImage drawn = label.grab().toImage();
+    const QRect ink =
+        InkWithin(drawn, drawn.rect(), label.palette().color(label.backgroundRole()).rgb());
+    const qreal ratio = drawn.devicePixelRatio();
+    return {ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio};
+  }
+
+  /// Whether `widget` is on the screen and not scrolled out of the window's view.
+  static bool InView(const QWidget& widget, const frmMail& form) {
+    const QRect onScreen(widget.mapToGlobal(QPoint()), widget.size());
+    const QWidget& view = *form.centralWidget();
+    const QRect shown(view.mapToGlobal(QPoint()), view.size());
+    return form.screen()->availableGeometry().contains(onScreen) && shown.contains(onScreen);
+  }
+
+ private slots:
+  void theFormIsWholeOnTheScreenAtTheFontsSize() {
+    QApplication::setFont(QFont("DejaVu Sans", 1).resolve(QFont()));
+    QFont desktop("DejaVu Sans");
+    desktop.setPointSizeF(points_);
+    QApplication::setFont(desktop);
+    if (rightToLeft_) QApplication::setLayoutDirection(Qt::RightToLeft);
+    const std::unique_ptr<frmMail> form = NewForm(modals_, us_);
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    Type("Ann");
+    USER_STEP(Item("Teapot", "2", "3", "1234567.89"));
+    USER_STEP(Summary());
+
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY2(screen.contains(form->frameGeometry()),
+             qPrintable(QString("the window %1x%2 is larger than the screen's %3x%4")
+                            .arg(form->frameGeometry().width())
+                            .arg(form->frameGeometry().height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+
+    const QFontMetrics asked(desktop, form.get());
+    QLabel* tallest = nullptr;
+    for (QLabel* caption : form->findChildren<QLabel*>()) {
+      if (qobject_cast<FigureLabel*>(caption)) continue;
+      const QString text = QString(caption->text()).remove('&');
+      // Drawn whole: its ink as wide as the text, and no box over it.
+      const int whole = asked.tightBoundingRect(text).width();
+      const qreal ink = Ink(*caption).width();
+      QVERIFY2(ink >= whole - 4, qPrintable(QString("%1 is drawn %2 px wide of %3")
+                                                .arg(caption->objectName())
+                                                .arg(ink)
+                                                .arg(whole)));
+      const Qt::Alignment alignment =
+          QStyle::visualAlignment(caption->layoutDirection(), caption->alignment());
+      const QRect drawn = caption->style()
+                              ->itemTextRect(asked, caption->contentsRect(),
+                                             static_cast<int>(alignment), true, text)
+                              .translated(caption->pos());
+      for (const QLineEdit* box : caption->parentWidget()->findChildren<QLineEdit*>()) {
+        QVERIFY2(!box->geometry().intersects(drawn),
+                 qPrintable(caption->objectName() + " is covered by " + box->objectName()));
+      }
+      // At the size the desktop asks for, never smaller.
+      QVERIFY2(caption->font().pointSizeF() >= points_, qPrintable(caption->objectName()));
+      if (caption->objectName() == "Label11") tallest = caption;  // "Total Amount Due:"
+    }
+    for (const FormGroupBox* group : form->findChildren<FormGroupBox*>()) {
+      QVERIFY2(group->rect().contains(group->TitleRect()), qPrintable(group->objectName()));
+    }
+    // The figures are drawn at least as large as their captions.
+    QVERIFY(tallest != nullptr);
+    auto* total = form->findChild<FigureLabel*>("lblFinalTotal");
+    QVERIFY2(Ink(*total).height() >= Ink(*tallest).height() - 1,
+             qPrintable(QString("the total is drawn %1 px tall, its caption %2")
+                            .arg(Ink(*total).height())
+                            .arg(Ink(*tallest).height())));
+
+    // Tab reaches every field in turn, and each is in view when it has the focus.
+    QStringList reached;
+    form->findChild<QLineEdit*>("txtName")->setFocus();
+    for (int step = 0; step < 9; ++step) {
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY(focused != nullptr);
+      reached << focused->objectName();
+      QVERIFY2(InView(*focused, *form), qPrintable(focused->objectName() + " is out of view"));
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(reached, QStringList({"txtName", "txtStreet", "txtCity", "txtState", "txtZip",
+                                   "txtDescription", "txtQuantity", "txtWeight", "txtPrice"}));
+  }
+};
+
+}  // namespace window
+
+/// ScreenFitTest WIDTHxHEIGHT POINTS DPI [rtl] [Qt Test options]
+int main(int argc, char* argv[]) {
+  if (argc < 4) {
+    qCritical("usage: %s WIDTHxHEIGHT POINTS DPI [rtl] [test options]", argv[0]);
+    return 2;
+  }
+  const QList<QByteArray> size = QByteArray(argv[1]).split('x');
+  const QByteArray dpi(argv[3]);
+  QTemporaryDir folder;
+  QFile config(folder.filePath("screen.json"));
+  if (size.size() != 2 || !config.open(QIODevice::WriteOnly)) return 2;
+  config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )" + size[0] +
+               R"(, "height": )" + size[1] + "}]}");
+  config.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+  qputenv("CUPS_SERVER", "/nonexistent/quistral-cups.sock");
+  // As a desktop sets a larger text scale: 120 is 125 %, 144 is 150 %, 192 is 200 %.
+  qputenv("QT_FONT_DPI", dpi);
+  const qreal points = QByteArray(argv[2]).toDouble();
+  int first = 4;
+  const bool rightToLeft = argc > 4 && QByteArray(argv[4]) == "rtl";
+  if (rightToLeft) ++first;
+  QApplication application(argc, argv);
+  window::ScreenFitTest test(points, rightToLeft);
+  QStringList arguments{QString::fromLocal8Bit(argv[0])};
+  for (int i = first; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return QTest::qExec(&test, arguments);
+}
+
+#include "ScreenFitTest.moc"
