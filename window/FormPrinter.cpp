@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <atomic>
 #include <memory>
 
 namespace window {
@@ -68,12 +69,54 @@ QPageLayout PageOf(http_t* http, cups_dest_t* dest) {
       QPageLayout::Millimeter};
 }
 
+/// Cancels a job on the default server, over a connection of its own with a short bound of
+/// its own: the task's connection may be in the middle of a request, or out of time.
+void CancelJob(const char* printer, int job) {
+  int stop = 0;
+  const std::unique_ptr<http_t, decltype(&httpClose)> http(
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 2000, &stop),
+      httpClose);
+  if (http != nullptr) cupsCancelJob2(http.get(), printer, job, 0);
+}
+
 /// Why the print system let the task down: it ran out of time, or it said why.
 PrintResult Failure(PrintTask& task) {
   if (task.cancelled) return PrintResult::Cancelled;
   if (Clock::now() >= task.deadline) return PrintResult::NotAnswered;
   task.reason = QString::fromUtf8(QByteArray(cupsLastErrorString()));
   return PrintResult::Failed;
+}
+
+/// Whether the server is this machine's own, as libcups takes it when no one names one (its
+/// local socket, or localhost): with none running here, there is no printer. Any other
+/// server was named by the user's settings, and is named back when it cannot be reached.
+bool IsThisMachinesServer(const char* server, int port) {
+  return server[0] == '/' || (QByteArray(server) == "localhost" && port == 631);
+}
+
+/// Connects to the print server within the deadline; libcups stops trying once the task is
+/// cancelled. Nothing, with the result to give, where that failed.
+std::unique_ptr<http_t, decltype(&httpClose)> Connect(PrintTask& task, PrintResult& failure) {
+  static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free,
+                "libcups polls the stop flag as a plain int");
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(task.deadline - Clock::now());
+  std::unique_ptr<http_t, decltype(&httpClose)> http(
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                   static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1)),
+                   reinterpret_cast<int*>(&task.stop)),
+      httpClose);
+  if (http == nullptr) {
+    if (task.cancelled) {
+      failure = PrintResult::Cancelled;
+    } else if (Clock::now() >= task.deadline) {
+      failure = PrintResult::NotAnswered;
+    } else {
+      failure = IsThisMachinesServer(cupsServer(), ippPort()) ? PrintResult::NoPrinter
+                                                              : PrintResult::Unreachable;
+    }
+  }
+  return http;
 }
 
 PrintResult Print(PrintTask& task) {
@@ -84,20 +127,10 @@ PrintResult Print(PrintTask& task) {
     task.server += QStringLiteral(":%1").arg(ippPort());  // named as the user set it
   }
   task.serverNamed.store(true, std::memory_order_release);
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(task.deadline - Clock::now());
-  // Cancelled through the deadline's checks; libcups wants a flag of its own to poll.
-  int stop = 0;
-  const std::unique_ptr<http_t, decltype(&httpClose)> http(
-      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                   static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1)),
-                   &stop),
-      httpClose);
-  if (http == nullptr) {
-    // Refused at once: there is no print server here, so no printer either.
-    return Clock::now() >= task.deadline ? PrintResult::NotAnswered : PrintResult::NoPrinter;
-  }
-  // Every later call goes over this connection and gives up at the deadline.
+  PrintResult failure = PrintResult::Failed;
+  const auto http = Connect(task, failure);
+  if (http == nullptr) return failure;
+  // Every later call goes over this connection and gives up at the deadline or on Cancel.
   httpSetTimeout(http.get(), 0.25, GoOnWaiting, &task);
 
   const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
@@ -113,19 +146,30 @@ PrintResult Print(PrintTask& task) {
       !WritePage(buffer, task.page, PageOf(http.get(), dest.get()), task.title)) {
     return PrintResult::Failed;
   }
+  // Cancel is looked at before each step that hands the page over, and a job already made
+  // is cancelled on the server: once the user has cancelled, no page comes out.
+  if (task.cancelled) return PrintResult::Cancelled;
   const QByteArray title = task.title.toUtf8();
   const int job = cupsCreateJob(http.get(), dest->name, title.constData(), 0, nullptr);
   if (job == 0) return Failure(task);
   const bool handedOver =
+      !task.cancelled &&
       cupsStartDocument(http.get(), dest->name, job, "form.pdf", CUPS_FORMAT_PDF, 1) ==
           HTTP_STATUS_CONTINUE &&
+      !task.cancelled &&
       cupsWriteRequestData(http.get(), document.constData(),
                            static_cast<size_t>(document.size())) == HTTP_STATUS_CONTINUE &&
-      cupsFinishDocument(http.get(), dest->name) == IPP_STATUS_OK;
+      !task.cancelled && cupsFinishDocument(http.get(), dest->name) == IPP_STATUS_OK;
   if (!handedOver) {
-    const PrintResult failure = Failure(task);
-    cupsCancelJob2(http.get(), dest->name, job, 0);
-    return failure;
+    const PrintResult result = Failure(task);
+    // A fresh connection: this one may be mid-request, or past the deadline.
+    CancelJob(dest->name, job);
+    return result;
+  }
+  if (task.cancelled) {
+    // The whole page reached the queue as the user cancelled: the printer may have begun.
+    CancelJob(dest->name, job);
+    return PrintResult::CancelledLate;
   }
   return PrintResult::Queued;
 }

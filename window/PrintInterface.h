@@ -15,12 +15,18 @@ enum class PrintResult {
   /// The job is in the default printer's queue.
   Queued,
   /// The print server answered, and it has no default printer to send the job to; or
-  /// there is no print server at all.
+  /// no print server was named and none runs on this machine.
   NoPrinter,
+  /// The print server that the user's settings name refused the connection, or could not
+  /// be reached at all.
+  Unreachable,
   /// The print server did not answer in time.
   NotAnswered,
-  /// The user stopped waiting.
+  /// The user cancelled before the page reached the printer: nothing is printed.
   Cancelled,
+  /// The user cancelled after the whole page had reached the printer's queue: the job was
+  /// cancelled there, but the printer may have started on it.
+  CancelledLate,
   /// The page could not be made, or the printer or its server refused the job.
   Failed,
   /// The print module could not be loaded: there is nothing to print with.
@@ -36,8 +42,11 @@ struct PrintTask {
   QString title;
   /// When the print system has had its time.
   std::chrono::steady_clock::time_point deadline;
-  /// Set by the window when the user cancels: the worker gives up at once.
+  /// Set by the window when the user cancels or the deadline passes: the worker hands
+  /// nothing more to the print server, and cancels a job it had already handed over.
   std::atomic<bool> cancelled = false;
+  /// Set with `cancelled`: libcups polls it while it connects, and stops.
+  std::atomic<int> stop = 0;
 
   /// The print server's name, to be read only once `serverNamed` is set: the window names
   /// it when the server does not answer, while the worker may still be waiting on it.

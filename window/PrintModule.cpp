@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -28,6 +29,52 @@ PrintModule::PrintModule(PrintTiming timing)
 PrintModule::PrintModule(const QString& path, PrintTiming timing)
     : library_(QDir(QCoreApplication::applicationDirPath()).filePath(path)), timing_(timing) {}
 
+PrintModule::~PrintModule() { Reap(timing_.bound); }
+
+void PrintModule::Reap(std::chrono::milliseconds limit) {
+  const auto finished = [](const Worker& worker) {
+    return worker.task->done.load(std::memory_order_acquire);
+  };
+  if (limit.count() > 0) {
+    for (Worker& worker : workers_) {
+      worker.task->cancelled = true;
+      worker.task->stop = 1;
+    }
+    // Every wait of a worker's looks at the flags at least every quarter second.
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!std::ranges::all_of(workers_, finished) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(kPoll);
+    }
+  }
+  std::erase_if(workers_, [&](Worker& worker) {
+    if (finished(worker)) {
+      worker.thread.join();
+      return true;
+    }
+    if (limit.count() > 0) {
+      // Stuck where libcups does not look (a name lookup of the server): it holds a share
+      // of its task, touches nothing else, and hands nothing over once it returns.
+      worker.thread.detach();
+      return true;
+    }
+    return false;
+  });
+}
+
+void PrintModule::WatchCancelled(std::shared_ptr<PrintTask> task) {
+  cancelledWatch_.disconnect();
+  cancelledWatch_.setInterval(kPoll * 5);
+  QObject::connect(&cancelledWatch_, &QTimer::timeout, [this, task = std::move(task)] {
+    if (!task->done.load(std::memory_order_acquire)) return;
+    cancelledWatch_.stop();
+    // Queued: the whole page reached the queue before the worker saw the Cancel.
+    const bool sent =
+        task->result == PrintResult::Queued || task->result == PrintResult::CancelledLate;
+    if (sent && lateCancel_) lateCancel_();
+  });
+  cancelledWatch_.start();
+}
+
 QImage PrintModule::PageImage(QWidget& form) {
   QImage image(form.size() * kPageImageScale, QImage::Format_RGB32);
   image.setDevicePixelRatio(kPageImageScale);
@@ -46,13 +93,12 @@ PrintOutcome PrintModule::Print(const QImage& page, const QString& jobTitle, Mod
       return {PrintResult::Unavailable, {}};
     }
   }
+  Reap();
   auto task = std::make_shared<PrintTask>();
-  // Copies of their own, not shares of this thread's: Qt counts the sharing inside its
-  // own library, where the worker's last release would free this thread's data.
-  task->page = page.copy();
-  task->title = QString(jobTitle.constData(), jobTitle.size());
+  task->page = page;
+  task->title = jobTitle;
   task->deadline = std::chrono::steady_clock::now() + timing_.bound;
-  std::thread([task, print = print_] { print(*task); }).detach();
+  workers_.push_back({task, std::thread([task, print = print_] { print(*task); })});
 
   const auto done = [&task] { return task->done.load(std::memory_order_acquire); };
   QElapsedTimer waited;
@@ -92,14 +138,23 @@ PrintOutcome PrintModule::Print(const QImage& page, const QString& jobTitle, Mod
     modals.Run(notice);
     poll.stop();
     if (!done()) {
-      // Cancelled, or out of time: the worker gives up on its own, and its answer is dropped.
+      // Cancelled, or out of time: the worker hands nothing more over, and cancels a job
+      // it had handed over whole.
       task->cancelled = true;
-      if (!timedOut) return {PrintResult::Cancelled, {}};
-      return {PrintResult::NotAnswered,
-              task->serverNamed.load(std::memory_order_acquire) ? task->server : QString()};
+      task->stop = 1;
+      if (timedOut) {
+        return {PrintResult::NotAnswered,
+                task->serverNamed.load(std::memory_order_acquire) ? task->server : QString()};
+      }
+      // Cancel ends the wait at once; should the page have reached the queue whole, the
+      // window is told once the worker is done.
+      WatchCancelled(task);
+      return {PrintResult::Cancelled, {}};
     }
   }
-  return {task->result, task->result == PrintResult::NotAnswered ? task->server : task->reason};
+  const bool named =
+      task->result == PrintResult::NotAnswered || task->result == PrintResult::Unreachable;
+  return {task->result, named ? task->server : task->reason};
 }
 
 }  // namespace window

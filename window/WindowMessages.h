@@ -31,6 +31,15 @@ struct WindowMessages {
   static constexpr std::string_view kNoAnswerPrompt =
       "The print server %1 did not answer, so the form was not printed. Check that it is "
       "running and can be reached, then choose Print Form again.";
+  /// Print Form when the print server that the user's settings name refused the
+  /// connection or could not be reached; %1 is the server's name.
+  static constexpr std::string_view kUnreachablePrompt =
+      "The print server %1 could not be reached, so the form was not printed. Check that it "
+      "is running and can be reached, then choose Print Form again.";
+  /// Print Form cancelled when the whole page had already reached the printer's queue.
+  static constexpr std::string_view kCancelledLatePrompt =
+      "The form had already reached the printer when printing was cancelled. Its print job "
+      "was cancelled, but a page may still come out.";
   static constexpr std::string_view kAboutPrompt = "Programmed by Velloran";
   static constexpr std::string_view kAboutTitle = "About My Program";
 };

@@ -76,15 +76,21 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
   }
   screenReader_ = std::make_unique<ScreenReaderSupport>(controls_);
   summaryFit_ = std::make_unique<SummaryFit>(controls_, *client_);
+  printModule_->OnLateCancel(
+      [this] { ShowWindowMessage(FromUtf8(WindowMessages::kCancelledLatePrompt)); });
   // Tab, an access key, or a command's focus: the field is brought into view where it scrolls.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (scroller_ != nullptr && now != nullptr && client_->isAncestorOf(now)) BringIntoView(*now);
   });
   FollowDesktopFont();
   controls_.textBoxes[OrderField::Name]->setFocus();
 }
 
-frmMail::~frmMail() = default;
+frmMail::~frmMail() {
+  // QWidget's destructor closes the window, which moves the focus: by then this is no
+  // longer an frmMail to bring anything into view.
+  disconnect(focusFollower_);
+}
 
 bool frmMail::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
@@ -145,6 +151,12 @@ void frmMail::mnuFilePrintClick() {
       return;
     case PrintResult::NotAnswered:
       ShowWindowMessage(FromUtf8(WindowMessages::kNoAnswerPrompt).arg(detail));
+      return;
+    case PrintResult::Unreachable:
+      ShowWindowMessage(FromUtf8(WindowMessages::kUnreachablePrompt).arg(detail));
+      return;
+    case PrintResult::CancelledLate:
+      ShowWindowMessage(FromUtf8(WindowMessages::kCancelledLatePrompt));
       return;
     case PrintResult::Failed:
       ShowWindowMessage(FromUtf8(WindowMessages::kPrintFailedPrompt), detail);

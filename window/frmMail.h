@@ -101,6 +101,8 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   QWidget* client_ = nullptr;
   /// Only while the form is larger than the screen's room; owned by the window.
   QScrollArea* scroller_ = nullptr;
+  /// Brings the focused field into view; ended before the window is taken apart.
+  QMetaObject::Connection focusFollower_;
   std::unique_ptr<ScreenReaderSupport> screenReader_;
   std::unique_ptr<SummaryFit> summaryFit_;
   /// Set when a command has written a figure, so the Summary is fitted once it is done.

@@ -20,7 +20,7 @@ source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
 log=$(mktemp)
 "$program" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$log"' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -f "$log" "$log.icons"' EXIT
 
 window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -29,15 +29,25 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
   timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 
-# xprop draws each icon as text, a space for a transparent pixel.
-icons=$(LC_ALL=C xprop -id "$window" -notype _NET_WM_ICON)
-for size in 16 32 64 128; do
-  art=$(printf '%s\n' "$icons" | awk -v head="Icon ($size x $size):" \
-    '$0 ~ /Icon \(/ { on = index($0, head) > 0; next } on')
-  [ "$(printf '%s\n' "$art" | grep -c .)" -ge "$size" ] || fail "no $size px window icon"
-  drawn=$(printf '%s' "$art" | tr -d ' \t\n' | wc -c)
-  [ "$drawn" -ge $((size * size / 4)) ] || fail "the $size px window icon is blank ($drawn pixels)"
-done
+# The window's icons as numbers: for each, its width, its height, then one ARGB pixel after
+# another. (xprop's drawing of icons as text leaves out large ones since its version 1.2.7.)
+LC_ALL=C xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
+  sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' | awk '
+    { value[NR] = $1 }
+    END {
+      for (i = 1; i < NR; i += 2 + value[i] * value[i + 1]) {
+        drawn = 0
+        for (p = 0; p < value[i] * value[i + 1]; p++) drawn += value[i + 2 + p] >= 16777216
+        seen[value[i] "x" value[i + 1]] = drawn
+      }
+      for (size = 16; size <= 128; size *= 2) {
+        if (!((size "x" size) in seen)) { print "no " size " px window icon"; exit 1 }
+        if (seen[size "x" size] < size * size / 4) {
+          print "the " size " px window icon is blank (" seen[size "x" size] " pixels)"
+          exit 1
+        }
+      }
+    }' >"$log.icons" || fail "$(cat "$log.icons")"
 if [ -n "$entry" ]; then
   class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
   wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")

@@ -1,8 +1,13 @@
+#include <cups/cups.h>
+
 #include <QColorDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontDialog>
 #include <QImage>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,13 +20,99 @@
 #include "FormUser.h"
 #include "NewForm.h"
 #include "OffscreenTestMain.h"
+#include "ScopedEnvironment.h"
 #include "order/LocaleServices.h"
 #include "window/WindowMessages.h"
 #include "window/frmMail.h"
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+// ThreadSanitizer cannot follow a fork of a process whose threads run: under it the page is
+// not rendered back through poppler's tools, and the server is asked only through libcups.
+#define QUISTRAL_NO_FORK 1
+#endif
+#endif
+
 namespace window {
 
 using namespace testing;
+
+/// The private print server, asked over a connection of the test's own, through libcups.
+class PrintServer {
+ public:
+  explicit PrintServer(const QByteArray& socket)
+      : http_(httpConnect2(socket.constData(), ippPort(), nullptr, AF_UNSPEC,
+                           HTTP_ENCRYPTION_IF_REQUESTED, 1, 10'000, nullptr),
+              httpClose) {}
+
+  bool Connected() const { return http_ != nullptr; }
+
+  /// How many jobs the server has: unfinished ones, or all it was ever given.
+  int Jobs(int which) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http_.get(), &jobs, nullptr, 0, which);
+    cupsFreeJobs(count, jobs);
+    return count;
+  }
+
+  /// As cupsaccept and cupsreject do.
+  bool Accept(const QString& printer, bool accept) {
+    ipp_t* request = ippNewRequest(accept ? IPP_OP_CUPS_ACCEPT_JOBS : IPP_OP_CUPS_REJECT_JOBS);
+    const QByteArray uri = "ipp://localhost/printers/" + printer.toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippDelete(cupsDoRequest(http_.get(), request, "/admin/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+  }
+
+ private:
+  std::unique_ptr<http_t, decltype(&httpClose)> http_;
+};
+
+/// A print server that answers late: it takes each connection at once, but passes what the
+/// client sends on to the real server only once released. It runs on the test's thread, so
+/// the server's answer reaches the client only when that thread's events are processed.
+class SlowRelay : public QObject {
+ public:
+  SlowRelay(const QString& path, QString server) : server_(std::move(server)) {
+    QLocalServer::removeServer(path);
+    listening_ = relay_.listen(path);
+    connect(&relay_, &QLocalServer::newConnection, this, [this] {
+      while (QLocalSocket* client = relay_.nextPendingConnection()) {
+        ++connections_;
+        auto* upstream = new QLocalSocket(client);
+        upstream->connectToServer(server_);
+        const auto pass = [this, client, upstream] {
+          if (released_ && upstream->state() == QLocalSocket::ConnectedState) {
+            upstream->write(client->readAll());
+          }
+        };
+        connect(client, &QLocalSocket::readyRead, this, pass);
+        connect(upstream, &QLocalSocket::connected, this, pass);
+        connect(this, &QObject::objectNameChanged, client, pass);
+        connect(upstream, &QLocalSocket::readyRead, client,
+                [client, upstream] { client->write(upstream->readAll()); });
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+      }
+    });
+  }
+
+  bool Listening() const { return listening_; }
+  int Connections() const { return connections_; }
+  /// From now on, what the clients sent and send is passed on.
+  void Release() {
+    released_ = true;
+    setObjectName(QStringLiteral("released"));  // each client passes on what it holds
+  }
+
+ private:
+  QLocalServer relay_;
+  QString server_;
+  bool listening_ = false;
+  bool released_ = false;
+  int connections_ = 0;
+};
 
 /// Prints the real window on a real print server, whose default printer writes PDFs, and
 /// reads the page back. Run by with-private-cups.sh, which starts that server.
@@ -45,13 +136,14 @@ class FormPrintTest : public QObject {
     return QDir(pdfDir_).entryList({"*.pdf"}, QDir::Files, QDir::Time);
   }
   /// Jobs the server has not finished yet.
-  static bool JobsPending() {
-    QString jobs;
-    return !Run("lpstat", {"-o"}, &jobs) || !jobs.trimmed().isEmpty();
-  }
+  bool JobsPending() { return server_.Jobs(CUPS_WHICHJOBS_ACTIVE) != 0; }
 
   /// The page as it came out of the printer, at 72 dots per inch.
   QImage Page(const QString& pdf) const {
+#ifdef QUISTRAL_NO_FORK
+    Q_UNUSED(pdf);
+    return {};
+#endif
     const QString path = QDir(pdfDir_).filePath(pdf);
     QString info;
     if (!Run("pdfinfo", {path}, &info) || !info.contains(QRegularExpression("Pages:\\s+1\\n"))) {
@@ -101,6 +193,8 @@ class FormPrintTest : public QObject {
   const order::LocaleServices us_{"en_US"};
   const QString pdfDir_ = qEnvironmentVariable("PRINTED_PDF_DIR");
   const QString printer_ = qEnvironmentVariable("PRINTER_NAME");
+  const QByteArray serverSocket_ = qgetenv("CUPS_SERVER");
+  PrintServer server_{serverSocket_};
   QTemporaryDir scratch_;
   std::unique_ptr<AnsweringModalRunner> modals_;
   std::unique_ptr<frmMail> form_;
@@ -109,6 +203,7 @@ class FormPrintTest : public QObject {
   void initTestCase() {
     QVERIFY2(!pdfDir_.isEmpty() && !printer_.isEmpty(),
              "run through with-private-cups.sh, which starts the print server");
+    QVERIFY(server_.Connected());
     QVERIFY(scratch_.isValid());
   }
 
@@ -121,7 +216,7 @@ class FormPrintTest : public QObject {
   void cleanup() {
     form_.reset();
     modals_.reset();
-    Run("cupsaccept", {printer_});
+    QVERIFY(server_.Accept(printer_, true));
   }
 
   void printsTheFormAsItIsShown_data() {
@@ -184,6 +279,12 @@ class FormPrintTest : public QObject {
                  60000),
              "no PDF came out of the printer");
 
+#ifdef QUISTRAL_NO_FORK
+    QFile printed(QDir(pdfDir_).filePath(pdf));
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY2(printed.read(5) == "%PDF-", "what came out is not a PDF");
+    return;
+#endif
     const QImage page = Page(pdf);
     QVERIFY2(!page.isNull(), "the PDF is not one page");
     const QRect printing = Printing(page);
@@ -219,7 +320,7 @@ class FormPrintTest : public QObject {
     USER_STEP(Summary());
     const QStringList fields = FormReader(*form_).Fields();
     const QStringList figures = FormReader(*form_).Figures();
-    QVERIFY(Run("cupsreject", {printer_}));
+    QVERIFY(server_.Accept(printer_, false));
 
     USER_STEP(PrintForm());
     QCOMPARE(modals_->shown.size(), std::size_t{1});
@@ -232,6 +333,29 @@ class FormPrintTest : public QObject {
     QVERIFY(!JobsPending());
     QCOMPARE(FormReader(*form_).Fields(), fields);
     QCOMPARE(FormReader(*form_).Figures(), figures);
+  }
+
+  void cancelBeforeTheServerAnswersPrintsNothing() {
+    SlowRelay relay(scratch_.filePath("slow.sock"), QString::fromLocal8Bit(serverSocket_));
+    QVERIFY(relay.Listening());
+    const int jobs = server_.Jobs(CUPS_WHICHJOBS_ALL);
+    const QStringList before = Printed();
+    const QByteArray path = scratch_.filePath("slow.sock").toLocal8Bit();
+    const testing_support::ScopedEnvironment slow({{"CUPS_SERVER", path.constData()}});
+    // The notice comes up at half a second; Cancel at 0.7 s, and then the server answers.
+    modals_->answers.emplace_back([&relay](QDialog& notice) {
+      QTest::qWait(200);
+      QTest::keyClick(&notice, Qt::Key_Escape);
+      relay.Release();
+    });
+    USER_STEP(PrintForm());
+    QVERIFY(relay.Connections() > 0);
+    // Time for a job to come out, had one been handed over.
+    QTest::qWait(3000);
+    QCOMPARE(server_.Jobs(CUPS_WHICHJOBS_ALL), jobs);
+    QCOMPARE(Printed(), before);
+    QCOMPARE(modals_->shown.size(), std::size_t{1});
+    QVERIFY(modals_->shown.front().text.isEmpty());  // the notice; no message after it
   }
 };
 

@@ -32,6 +32,7 @@
 #include "Ink.h"
 #include "NewForm.h"
 #include "OffscreenTestMain.h"
+#include "ScopedEnvironment.h"
 #include "order/LocaleServices.h"
 #include "window/PrintModule.h"
 #include "window/WindowMessages.h"
@@ -576,6 +577,18 @@ class frmMailTest : public QObject {
     QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(Fields(), fields);
     QCOMPARE(Figures(), figures);
+  }
+
+  void aNamedPrintServerThatRefusesIsNamed() {
+    // An office server named in the user's settings, and switched off: nothing listens on
+    // port 1 of this machine.
+    const testing_support::ScopedEnvironment office({{"CUPS_SERVER", "127.0.0.1:1"}});
+    USER_STEP(PrintForm());
+    QCOMPARE(modals_->shown.size(), std::size_t{1});
+    QCOMPARE(modals_->shown.front().text,
+             QString::fromUtf8(WindowMessages::kUnreachablePrompt.data(),
+                               WindowMessages::kUnreachablePrompt.size())
+                 .arg("127.0.0.1:1"));
   }
 
   void printModuleIsFoundAsTheProgramFindsItAndItsAbsenceIsSaid() {
