@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,6 @@
 #include "WideMoney.h"
 #include "order/Currency.h"
 #include "order/LocaleServices.h"
-#include "order/NumericText.h"
 #include "order/OrderCommands.h"
 #include "order/OrderLedger.h"
 #include "order/Overflow.h"
@@ -61,12 +61,65 @@ class Bytes {
   std::size_t pos_ = 0;
 };
 
-/// A few texts worth typing, so short inputs still reach the ledger and its limits.
-std::string Typical(std::uint8_t choice) {
-  static constexpr std::array<std::string_view, 16> kTexts{
-      "1",     "2",      "-3",    "0.5", "10", "100",  "1e3",  "&HFF",
-      "32767", "-32768", "32768", "ca",  "CA", "1e14", "9e14", "4.5"};
-  return std::string(kTexts[choice % kTexts.size()]);
+/// A text typed into a field, with the value the model knows it stands for, in
+/// ten-thousandths; none for a text that is no number (it starts with a letter).
+struct Typed {
+  std::string text;
+  std::optional<Wide> count;
+};
+
+/// A few numbers worth typing, so short inputs still reach the ledger and its limits.
+Typed Typical(std::uint8_t choice) {
+  static const std::array<Typed, 14> kTexts{{{"1", 10'000},
+                                             {"-3", -30'000},
+                                             {"10", 100'000},
+                                             {"100", 1'000'000},
+                                             {"1e3", 10'000'000},
+                                             {"&HFF", 2'550'000},
+                                             {"32767", 327'670'000},
+                                             {"-32768", -327'680'000},
+                                             {"32768", 327'680'000},
+                                             {"1e14", Wide{1'000'000'000'000'000'000}},
+                                             {"9e14", Wide{9'000'000'000'000'000'000}},
+                                             {"ca", std::nullopt},
+                                             {"CA", std::nullopt},
+                                             {"x1", std::nullopt}}};
+  return kTexts[choice % kTexts.size()];
+}
+
+/// A number of up to four decimals, written as the locale writes it: the model's own
+/// writing, so that it knows the value without the rules under test.
+Typed Written(Bytes& bytes, char decimal) {
+  const auto magnitude =
+      static_cast<Wide>(bytes.Next() | (bytes.Next() << 8) | (bytes.Next() << 16));
+  const int decimals = bytes.Next() % 5;
+  const bool negative = bytes.Next() % 4 == 0;
+  std::string digits = std::to_string(static_cast<long long>(magnitude));
+  if (decimals > 0) {
+    if (digits.size() <= static_cast<std::size_t>(decimals)) {
+      digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, decimal);
+  }
+  Wide count = magnitude;
+  for (int i = decimals; i < 4; ++i) count *= 10;
+  return {(negative ? "-" : "") + digits, negative ? -count : count};
+}
+
+/// A count in ten-thousandths to the nearest whole, ties to even: a quantity.
+Wide WholeHalfEven(Wide count) {
+  Wide floor = count / kScale;
+  if (floor * kScale > count) --floor;
+  const Wide rest = count - floor * kScale;
+  if (rest * 2 > kScale || (rest * 2 == kScale && floor % 2 != 0)) ++floor;
+  return floor;
+}
+
+/// A count as a figure shows it: to the cent, halves away from zero.
+Wide ToCents(Wide count) {
+  const Wide magnitude = (count < 0 ? -count : count) + 50;
+  const Wide cents = magnitude - magnitude % 100;
+  return count < 0 ? -cents : cents;
 }
 
 constexpr std::array<OrderField, 9> kFields{
@@ -82,10 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Bytes bytes(data, size);
   const order::LocaleServices& locale = bytes.Next() % 2 == 0 ? us : german;
 
+  const char decimal = &locale == &us ? '.' : ',';
+
   View view;
   order::OrderLedger ledger;
   Wide amount = 0;
   Wide weight = 0;
+  std::array<std::optional<Wide>, kFields.size()> known{};
 
   for (int step = 0; step < 64 && !bytes.Empty(); ++step) {
     const std::uint8_t kind = bytes.Next();
@@ -93,17 +149,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (kind % 8) {
       case 0:
       case 1:
-      case 2: {  // an edit of one field, with typed or typical text
-        const OrderField field = kFields[bytes.Next() % kFields.size()];
-        view[field] = kind % 8 == 2 ? Typical(bytes.Next()) : bytes.Text();
+      case 2: {  // an edit of one field: no number, a number, or one of the typical texts
+        const std::size_t field = bytes.Next() % kFields.size();
+        const Typed typed = kind % 8 == 0   ? Typed{"x" + bytes.Text(), std::nullopt}
+                            : kind % 8 == 1 ? Written(bytes, decimal)
+                                            : Typical(bytes.Next());
+        view[kFields[field]] = typed.text;
+        known[field] = typed.count;
         break;
       }
       case 3:
       case 4: {  // Next Item
-        const bool acceptable =
-            order::IsAcceptableNumber(view[OrderField::Quantity], locale.Symbols()) &&
-            order::IsAcceptableNumber(view[OrderField::Weight], locale.Symbols()) &&
-            order::IsAcceptableNumber(view[OrderField::Price], locale.Symbols());
+        const bool acceptable = known[6] && known[7] && known[8];
         bool overflowed = false;
         try {
           order::mnuEditNext(view, ledger, locale);
@@ -114,23 +171,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           Require(!overflowed && view.messages.size() == before.messages.size() + 1,
                   "a refused item is named in one message");
           Require(view.fields == before.fields, "a refused item changes no field");
-        } else if (overflowed) {
+          break;
+        }
+        const Wide quantity = WholeHalfEven(*known[6]);
+        const Wide itemWeight = quantity * *known[7];
+        const Wide itemAmount = quantity * *known[8];
+        const bool fits = quantity >= INT16_MIN && quantity <= INT16_MAX && FitsCount(*known[7]) &&
+                          FitsCount(*known[8]) && FitsCount(itemAmount) && FitsCount(itemWeight) &&
+                          FitsCount(amount + itemAmount) && FitsCount(weight + itemWeight);
+        Require(overflowed == !fits, "an item overflows exactly when a value leaves its range");
+        if (overflowed) {
           Require(view.fields == before.fields && view.messages.size() == before.messages.size(),
                   "an item that overflows changes no field and shows nothing");
         } else {
-          const order::NumberSymbols& symbols = locale.Symbols();
-          const Wide quantity = order::QuantityFromText(before.fields[6], symbols);
-          const Wide itemWeight =
-              quantity * order::CurrencyFromText(before.fields[7], symbols).Count();
-          const Wide itemAmount =
-              quantity * order::CurrencyFromText(before.fields[8], symbols).Count();
-          Require(FitsCount(amount + itemAmount) && FitsCount(weight + itemWeight) &&
-                      FitsCount(itemAmount) && FitsCount(itemWeight),
-                  "an item is taken only when its totals fit");
           amount += itemAmount;
           weight += itemWeight;
-          for (std::size_t i = 5; i < 9; ++i)
+          for (std::size_t i = 5; i < 9; ++i) {
             Require(view.fields[i].empty(), "item fields cleared");
+            known[i].reset();
+          }
           Require(view.focus == OrderField::Description, "the focus goes to Description");
         }
         break;
@@ -151,7 +210,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Wide shipping = tiers * kScale + RoundedProduct(weight, 2500);
         const Wide subtotal = amount + tax;
         const Wide total = subtotal + shipping;
-        const bool fits = FitsCount(subtotal) && FitsCount(shipping) && FitsCount(total);
+        // The total shown is the parts as shown, added.
+        const Wide shown = ToCents(amount) + ToCents(tax) + ToCents(shipping);
+        const bool fits = FitsCount(subtotal) && FitsCount(shipping) && FitsCount(total) &&
+                          FitsCount(ToCents(amount)) && FitsCount(ToCents(tax)) &&
+                          FitsCount(ToCents(shipping)) && FitsCount(shown);
         Require(overflowed == !fits, "Summary overflows exactly when a figure leaves the range");
         if (overflowed) {
           Require(view.captions == before.captions, "an overflowing Summary writes no figure");
@@ -163,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           Require(view.Caption(SummaryLabel::AmountDue) == format(amount), "amount due");
           Require(view.Caption(SummaryLabel::SalesTax) == format(tax), "sales tax");
           Require(view.Caption(SummaryLabel::Shipping) == format(shipping), "shipping");
-          Require(view.Caption(SummaryLabel::FinalTotal) == format(total), "total");
+          Require(view.Caption(SummaryLabel::FinalTotal) == format(shown), "total");
         }
         Require(view.fields == before.fields, "Summary changes no field");
         break;
@@ -172,6 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         order::mnuEditNextOrder(view, ledger);
         amount = 0;
         weight = 0;
+        known = {};
         for (const std::string& text : view.fields) Require(text.empty(), "fields cleared");
         for (const std::string& text : view.captions) Require(text.empty(), "figures cleared");
         break;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,9 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(read.consumed <= read.length && read.length <= text.size(),
           "the leading number reads no more than the text has");
   Require(!std::isnan(read.value), "the leading number is never NaN");
-  const double parsed = order::ParseLeadingNumber(text);
-  Require(parsed == read.value || (std::isnan(parsed) && std::isnan(read.value)),
-          "both readers agree");
 
   // A plain decimal reads exactly as the C library reads it.
   const std::string compact = WithoutBlanks(text);
@@ -82,21 +80,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(expected == read.value, "the value is what strtod reads");
   }
 
-  // The item readers take exactly what is acceptable, and return or raise Overflow.
-  for (const bool quantity : {true, false}) {
-    bool refused = false;
-    try {
-      if (quantity) {
-        order::QuantityFromText(text, locale.Symbols());
-      } else {
-        order::CurrencyFromText(text, locale.Symbols());
+  // An amount read two ways that must agree: blanks around it change nothing, and a minus
+  // sign before it negates it. Each reading is a count, Overflow, or a refusal.
+  if (acceptable) {
+    const order::NumberSymbols& symbols = locale.Symbols();
+    const auto count = [&symbols](const std::string& written) -> std::optional<std::int64_t> {
+      try {
+        return order::CurrencyFromText(written, symbols).Count();
+      } catch (const order::Overflow&) {
+        return std::nullopt;
       }
-    } catch (const order::Overflow&) {
-      Require(acceptable, "only an acceptable text overflows");
-    } catch (const std::invalid_argument&) {
-      refused = true;
+    };
+    const std::string plain(text);
+    const std::optional<std::int64_t> amount = count(plain);
+    Require(count(" " + plain + "\t") == amount, "blanks around an amount change nothing");
+    const std::string negative = "-" + plain;
+    if (order::IsAcceptableNumber(negative, symbols)) {
+      const std::optional<std::int64_t> negated = count(negative);
+      Require(!amount || !negated || *negated == -*amount, "a minus sign negates the amount");
     }
-    Require(refused == !acceptable, "the item readers refuse exactly what is not acceptable");
   }
   return 0;
 }

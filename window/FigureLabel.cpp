@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 namespace window {
@@ -13,20 +14,32 @@ FigureLabel::FigureLabel(QWidget* parent) : QLabel(parent) {
   setForegroundRole(QPalette::Text);
 }
 
-void FigureLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  // The style draws a plain frame in the text's colour; the box's border is the window's.
-  if (frameShape() == QFrame::Box && frameShadow() == QFrame::Plain) {
-    QPainter painter(this);
-    qDrawPlainRect(&painter, frameRect(), palette().color(QPalette::WindowText), lineWidth());
-  }
+void FigureLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  // The border in the window's colour, once; the style would draw it in the text's.
+  qDrawPlainRect(&painter, frameRect(), palette().color(QPalette::WindowText), lineWidth());
+  // The amount as QLabel sets plain text: in from the frame by its indent, on the side it is
+  // aligned to, in the label's own colour.
+  const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+  QRect text = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  const int indent = EffectiveIndent(fontMetrics());
+  if (alignment & Qt::AlignLeft) text.setLeft(text.left() + indent);
+  if (alignment & Qt::AlignRight) text.setRight(text.right() - indent);
+  if (alignment & Qt::AlignTop) text.setTop(text.top() + indent);
+  if (alignment & Qt::AlignBottom) text.setBottom(text.bottom() - indent);
+  style()->drawItemText(&painter, text, static_cast<int>(alignment), palette(), isEnabled(),
+                        this->text(), foregroundRole());
+}
+
+int FigureLabel::EffectiveIndent(const QFontMetrics& metrics) const {
+  // QLabel sets a framed label's text in from the frame by half an 'x'.
+  return indent() >= 0 ? indent() : metrics.horizontalAdvance(QLatin1Char('x')) / 2;
 }
 
 QSize FigureLabel::BoxSizeFor(const QFontMetrics& metrics) const {
-  // QLabel sets a framed label's text in from the frame by half an 'x', on the side it is
-  // aligned to; the other side gets the same, so the amount sits clear of both.
-  const int indent =
-      this->indent() >= 0 ? this->indent() : metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+  // The indent on the side the text is aligned to; the other side gets the same, so the
+  // amount sits clear of both.
+  const int indent = EffectiveIndent(metrics);
   // Italic glyphs can reach past their advance: the ink decides where wider.
   const int textWidth =
       std::max(metrics.horizontalAdvance(text()), metrics.boundingRect(text()).width());

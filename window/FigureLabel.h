@@ -22,6 +22,10 @@ class FigureLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  /// How far the text is set in from the frame: the indent set, or half an 'x'.
+  int EffectiveIndent(const QFontMetrics& metrics) const;
 };
 
 }  // namespace window

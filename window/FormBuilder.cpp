@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <algorithm>
 #include <limits>
 #include <span>
@@ -21,12 +22,6 @@ namespace {
 /// the middle of their box.
 Qt::Alignment VerticalAlignment(const ControlRow& row) {
   return row.kind == ControlKind::Figure ? Qt::AlignVCenter : Qt::AlignTop;
-}
-
-Qt::Alignment Mirrored(Qt::Alignment horizontal) {
-  if (horizontal & Qt::AlignLeft) return Qt::AlignRight;
-  if (horizontal & Qt::AlignRight) return Qt::AlignLeft;
-  return horizontal;
 }
 
 QLineEdit* MakeTextBox(QWidget& parent) {
@@ -66,9 +61,8 @@ void BuildMenus(QMenuBar& menuBar, FormWidgets& widgets) {
 
 }  // namespace
 
-QRect MirroredWithin(QRect place, int parentWidth) {
-  place.moveLeft(parentWidth - place.left() - place.width());
-  return place;
+QRect VisualPlace(Qt::LayoutDirection direction, QRect place, int parentWidth) {
+  return QStyle::visualRect(direction, QRect(0, 0, parentWidth, 1), place);
 }
 
 QFont FigureFont() {
@@ -82,24 +76,20 @@ QFont FigureFont() {
 void PlaceForm(const FormWidgets& widgets, QWidget& client, qreal pixelsPerInch) {
   const QSize clientSize = TwipsToPixels(kClientArea, pixelsPerInch).size();
   client.setFixedSize(clientSize);
-  const bool mirrored = client.isRightToLeft();
+  const Qt::LayoutDirection direction = client.layoutDirection();
   const std::span<const ControlRow> rows = FormControls();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ControlRow& row = rows[i];
-    QRect place = TwipsToPixels(row.twips, pixelsPerInch);
-    if (mirrored) {
-      // Group boxes come first in the table, so a control's group is already placed.
-      const int parentWidth = row.group ? widgets.groups[*row.group]->width() : clientSize.width();
-      place = MirroredWithin(place, parentWidth);
-    }
+    // Group boxes come first in the table, so a control's group is already placed.
+    const int parentWidth = row.group ? widgets.groups[*row.group]->width() : clientSize.width();
     QWidget* control = widgets.byRow.at(i);
-    control->setGeometry(place);
+    control->setGeometry(
+        VisualPlace(direction, TwipsToPixels(row.twips, pixelsPerInch), parentWidth));
     if (auto* label = qobject_cast<QLabel*>(control)) {
       // A label aligns its text by the text's own direction, which for these English
-      // captions is left to right: right to left, the form says where the text goes.
-      label->setAlignment(mirrored
-                              ? Mirrored(row.alignment) | Qt::AlignAbsolute | VerticalAlignment(row)
-                              : row.alignment | VerticalAlignment(row));
+      // captions is left to right: the form says where the text goes, absolutely.
+      label->setAlignment(QStyle::visualAlignment(direction, row.alignment) |
+                          VerticalAlignment(row));
     }
   }
 }

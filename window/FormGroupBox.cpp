@@ -12,9 +12,12 @@ QRect FormGroupBox::TitleRect() const {
   QStyleOptionGroupBox box;
   initStyleOption(&box);
   const int indent = fontMetrics().averageCharWidth();
-  return style()
-      ->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, this)
-      .translated(isRightToLeft() ? -indent : indent, 0);
+  // In from the frame's start by a character, as the layout's own platform drew titles.
+  const QRect label =
+      style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, this);
+  return QStyle::visualRect(
+      layoutDirection(), rect(),
+      QStyle::visualRect(layoutDirection(), rect(), label).translated(indent, 0));
 }
 
 void FormGroupBox::paintEvent(QPaintEvent* /*event*/) {

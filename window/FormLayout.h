@@ -47,7 +47,8 @@ struct ControlRow {
   const char* caption;
   TwipsRect twips;
   int tabIndex;
-  /// Horizontal only: captions sit at the top of their box, figures in its middle.
+  /// The text's horizontal alignment, left to right; its vertical one follows from the kind:
+  /// captions sit at the top of their box, figures in its middle.
   Qt::Alignment alignment;
 };
 

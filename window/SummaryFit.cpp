@@ -52,7 +52,8 @@ void SummaryFit::SetChosenFont(const QFont& font) {
 }
 
 QRect SummaryFit::Mirrored(QRect place, int parentWidth) const {
-  return client_.isRightToLeft() ? MirroredWithin(place, parentWidth) : place;
+  // Its own inverse: it takes a place as shown back to the layout's too.
+  return VisualPlace(client_.layoutDirection(), place, parentWidth);
 }
 
 SummaryFit::Geometry SummaryFit::Fitted(const QFont& font) const {

@@ -17,10 +17,9 @@ void dlgCommon::ShowFont(QWidget& owner) {
 
   QFontDialog dialog(&owner);
   dialog.setObjectName(QStringLiteral("fontChooser"));
-  // Qt's own chooser looks and behaves the same on every desktop.
-  QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
-  if ((flags_ & kScreenFonts) == 0) options |= QFontDialog::ScalableFonts;
-  dialog.setOptions(options);
+  // Qt's own chooser looks and behaves the same on every desktop. It lists every font the
+  // screen has, as kScreenFonts asks, which the window always sets.
+  dialog.setOptions(QFontDialog::DontUseNativeDialog);
   dialog.setCurrentFont(font);
   if (modals_.Run(dialog) != QDialog::Accepted) return;
 

@@ -23,7 +23,6 @@ class dlgCommon {
   /// `modals` runs both choosers and must outlive this.
   explicit dlgCommon(ModalRunner& modals);
 
-  int Flags() const { return flags_; }
   void SetFlags(int flags) { flags_ = flags; }
 
   const QString& FontName() const { return fontName_; }

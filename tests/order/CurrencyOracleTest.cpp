@@ -83,8 +83,10 @@ std::vector<std::int64_t> Counts(std::uint64_t seed, std::size_t how_many) {
   return counts;
 }
 
+// The compiler's overflow builtins do the sums and products by a quantity; what can still go
+// wrong is the range they are held to, so these look at the edges of it.
 TEST(CurrencyOracleTest, SumMatchesWideArithmeticOrRaisesOverflow) {
-  const std::vector<std::int64_t> counts = Counts(20261208, 400);
+  const std::vector<std::int64_t> counts = EdgeCounts();
   for (const std::int64_t a : counts) {
     for (const std::int64_t b : counts) {
       ASSERT_EQ(Sum(a, b), InRange(Wide{a} + b)) << a << " + " << b;
@@ -104,10 +106,8 @@ TEST(CurrencyOracleTest, SumMatchesWideArithmeticOrRaisesOverflow) {
 }
 
 TEST(CurrencyOracleTest, QuantityTimesAmountMatchesWideArithmeticOrRaisesOverflow) {
-  std::mt19937_64 random(1208);
-  std::vector<std::int16_t> quantities{-32768, -32767, -3, -2, -1, 0, 1, 2, 3, 32766, 32767};
-  for (int i = 0; i < 60; ++i) quantities.push_back(static_cast<std::int16_t>(random()));
-  const std::vector<std::int64_t> counts = Counts(random(), 2000);
+  const std::vector<std::int16_t> quantities{-32768, -32767, -3, -2, -1, 0, 1, 2, 3, 32766, 32767};
+  const std::vector<std::int64_t> counts = EdgeCounts();
   for (const std::int16_t n : quantities) {
     for (const std::int64_t c : counts) {
       ASSERT_EQ(Scaled(n, c), InRange(Wide{n} * c)) << n << " × " << c;

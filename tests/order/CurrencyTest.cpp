@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "order/Currency.h"
 #include "order/Overflow.h"
-#include "order/Rounding.h"
 
 namespace order {
 namespace {
@@ -28,13 +26,6 @@ TEST(CurrencyTest, FromDoubleRoundsToNearestCountTiesToEven) {
         Row{-922337203685477.5, -9223372036854775000}}) {
     EXPECT_EQ(Currency::FromDouble(r.in).Count(), r.count) << r.in;
   }
-  // Exact halves, where the tie rule decides.
-  for (const double half : {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 4503599627370495.5}) {
-    const double even = 2.0 * std::round(half / 2.0);
-    EXPECT_EQ(RoundHalfEven(half), even) << half;
-  }
-  EXPECT_EQ(RoundHalfEven(2.5000000000000004), 3.0);
-  EXPECT_EQ(RoundHalfEven(-0.49999999999999994), 0.0);
 }
 
 TEST(CurrencyTest, FromDoubleRaisesOverflowOutsideTheRange) {

@@ -122,7 +122,11 @@ TEST(LocaleTest, PlainSignaturesFollowTheEnvironment) {
     EXPECT_EQ(FormatCurrency(Currency::FromInteger(3)), "3,00\u00A0€");
   }
   EXPECT_EQ(FormatCurrency(Currency::FromInteger(3)), "$3.00");
-  EXPECT_EQ(&LocaleServices::ForEnvironment(), &LocaleServices::ForEnvironment());
+  // Numbers read from LC_NUMERIC alone, money kept in LC_MONETARY's: the services follow
+  // each category's own variable.
+  const testing_support::ScopedEnvironment germanNumbers{{"LC_NUMERIC", "de_DE.UTF-8"}};
+  EXPECT_EQ(LocaleServices::ForEnvironment().Symbols().decimal, ",");
+  EXPECT_EQ(FormatCurrency(Currency::FromInteger(3)), "$3.00");
 }
 
 TEST(LocaleTest, UpperCaseIsLocaleAware) {

@@ -3,7 +3,9 @@
 # root, where dpkg would put its files. The package must hold the program, its desktop
 # files and its documentation, and nothing else: no test, library or header of the build may slip in.
 # Usage: build-package.sh path/to/cpack build-dir out-dir app-id module-dir
-# module-dir is where CMake installs the print module, below the prefix.
+# module-dir is where CMake installs the print module, below the prefix. Where QUISTRAL_PACKAGE
+# names a package already made (the test command's, by scripts/package.sh), that one is
+# checked instead of a new one from the build.
 set -euo pipefail
 cpack=$1
 build=$2
@@ -14,8 +16,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$out/deb" "$out/root"
 mkdir -p "$out/deb"
-"$cpack" --config "$build/CPackConfig.cmake" -B "$out/deb" ||
-  fail "cpack could not make the package"
+if [ -n "${QUISTRAL_PACKAGE:-}" ]; then
+  [ -f "$QUISTRAL_PACKAGE" ] || fail "QUISTRAL_PACKAGE=$QUISTRAL_PACKAGE is not a file"
+  cp "$QUISTRAL_PACKAGE" "$out/deb/"
+else
+  "$cpack" --config "$build/CPackConfig.cmake" -B "$out/deb" ||
+    fail "cpack could not make the package"
+fi
 shopt -s nullglob
 debs=("$out"/deb/quistral_*.deb)
 [ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} quistral_*.deb files, not one"

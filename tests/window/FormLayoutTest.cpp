@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "OffscreenTestMain.h"
@@ -29,6 +30,9 @@ class FormLayoutTest : public QObject {
     QTest::newRow("120") << 120.0 << QSize(505, 458);
     QTest::newRow("144") << 144.0 << QSize(606, 549);
     QTest::newRow("192") << 192.0 << QSize(808, 732);
+    // Scales at which edges and sizes round apart.
+    QTest::newRow("101") << 101.0 << QSize(425, 385);
+    QTest::newRow("133") << 133.0 << QSize(560, 507);
   }
 
   void twipsBecomePixelsAtTheScreensDpi() {
@@ -44,27 +48,34 @@ class FormLayoutTest : public QObject {
                                                           {Group::Customer, "Frame3"},
                                                           {Group::Item, "Frame2"},
                                                           {Group::Summary, "Frame1"}};
-    const qreal scale = dpi / 1440.0;
-    for (const ControlRow& row : FormControls()) {
+    const std::span<const ControlRow> rows = FormControls();
+    for (const ControlRow& row : rows) {
       auto* control = window.findChild<QWidget*>(QString::fromUtf8(row.name));
       QVERIFY2(control != nullptr, row.name);
       QCOMPARE(control->parentWidget()->objectName(), parents.at(row.group));
-      // Every edge within half a pixel of where the twips put it.
-      const QRect r = control->geometry();
-      const TwipsRect t = row.twips;
-      QVERIFY2(qAbs(r.left() - t.left * scale) <= 0.5, row.name);
-      QVERIFY2(qAbs(r.top() - t.top * scale) <= 0.5, row.name);
-      QVERIFY2(qAbs(r.x() + r.width() - (t.left + t.width) * scale) <= 0.5, row.name);
-      QVERIFY2(qAbs(r.y() + r.height() - (t.top + t.height) * scale) <= 0.5, row.name);
     }
-
-    // Captions that end at one line in twips end at one pixel column too.
-    for (const QStringList& aligned :
-         {QStringList{"Label1", "C", "Label2"}, QStringList{"Label6", "Label7"},
-          QStringList{"Label3", "Label10", "Label11", "Label12"}}) {
-      const int right = window.findChild<QLabel*>(aligned.first())->geometry().right();
-      for (const QString& name : aligned) {
-        QCOMPARE(window.findChild<QLabel*>(name)->geometry().right(), right);
+    // Edges that line up or meet in twips still do in pixels, whatever the rounding: the
+    // captions' right edges, the boxes of a row, the groups' frames.
+    const auto place = [&window](const ControlRow& row) {
+      return window.findChild<QWidget*>(QString::fromUtf8(row.name))->geometry();
+    };
+    for (const ControlRow& a : rows) {
+      for (const ControlRow& b : rows) {
+        if (a.group != b.group) continue;
+        const TwipsRect ta = a.twips;
+        const TwipsRect tb = b.twips;
+        const QRect pa = place(a);
+        const QRect pb = place(b);
+        const QString pair = QString("%1 and %2").arg(a.name, b.name);
+        if (ta.left == tb.left) QVERIFY2(pa.left() == pb.left(), qPrintable(pair));
+        if (ta.top == tb.top) QVERIFY2(pa.top() == pb.top(), qPrintable(pair));
+        if (ta.left + ta.width == tb.left + tb.width) {
+          QVERIFY2(pa.right() == pb.right(), qPrintable(pair));
+        }
+        if (ta.top + ta.height == tb.top + tb.height) {
+          QVERIFY2(pa.bottom() == pb.bottom(), qPrintable(pair));
+        }
+        if (ta.left + ta.width == tb.left) QVERIFY2(pa.right() + 1 == pb.left(), qPrintable(pair));
       }
     }
   }

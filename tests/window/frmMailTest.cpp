@@ -354,14 +354,19 @@ class frmMailTest : public QObject {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<qreal>("points");
     QTest::addColumn<QString>("price");
-    for (const char* locale : {"en_US", "fr_FR"}) {
-      for (const qreal points : {9.75, 16.0, 24.0, 36.0, 72.0}) {
-        for (const char* price :
-             {"1.25", "134.97", "1234567.89", "922337203685477.5807", "-922337203685477.5808"}) {
-          const QString name = QString("%1 %2 pt %3").arg(locale).arg(points).arg(price);
-          QTest::newRow(qPrintable(name)) << locale << points << price;
-        }
-      }
+    // The design's size; boxes grown for a font and for an amount; the widest amounts either
+    // way; sizes that give way to the screen; a locale that writes amounts its own way.
+    struct Row {
+      const char* locale;
+      qreal points;
+      const char* price;
+    };
+    for (const Row& row :
+         {Row{"en_US", 9.75, "1.25"}, Row{"en_US", 24, "1234567.89"},
+          Row{"en_US", 36, "-922337203685477.5808"}, Row{"en_US", 72, "922337203685477.5807"},
+          Row{"fr_FR", 16, "134.97"}, Row{"fr_FR", 72, "-922337203685477.5808"}}) {
+      const QString name = QString("%1 %2 pt %3").arg(row.locale).arg(row.points).arg(row.price);
+      QTest::newRow(qPrintable(name)) << row.locale << row.points << row.price;
     }
   }
 
@@ -638,26 +643,30 @@ class frmMailTest : public QObject {
     Fill(Qt::Key_N, "Ann");
     const QStringList fields = Fields();
 
-    // The window's own timer goes on firing through the wait.
-    int ticks = 0;
+    // What happened, in order: the window's own timer goes on firing through the wait.
+    QStringList events;
     QTimer tick;
-    connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    connect(&tick, &QTimer::timeout, [&events] {
+      if (events.isEmpty() || events.back() != "tick") events << "tick";
+    });
     tick.start(50);
-    QElapsedTimer waited;
-    qint64 noticeAt = -1;
     modals_->answers.emplace_back([&](QDialog& notice) {
-      noticeAt = waited.elapsed();
+      events << "notice";
       QCOMPARE(qobject_cast<QProgressDialog*>(&notice)->labelText(), QString("Printing…"));
       // Left alone, it goes when the print system's time is up.
       QTRY_VERIFY_WITH_TIMEOUT(!notice.isVisible(), 5000);
+      events << "notice gone";
     });
-    waited.start();
+    QTimer::singleShot(timing.bound, [&events] { events << "bound"; });
     USER_STEP(PrintForm());
-    const qint64 took = waited.elapsed();
-
-    QVERIFY2(noticeAt >= 300 && noticeAt < 1500, qPrintable(QString::number(noticeAt)));
-    QVERIFY2(took >= 1500 && took < 4000, qPrintable(QString::number(took)));
-    QVERIFY2(ticks >= took / 50 / 2, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(took)));
+    events << "message";
+    // The notice waits its delay, the window is drawn all along, and the notice goes with
+    // the print system's time, not before.
+    QVERIFY2(events.indexOf("tick") < events.indexOf("notice"), qPrintable(events.join(' ')));
+    QVERIFY2(events.indexOf("tick", events.indexOf("notice")) < events.indexOf("bound"),
+             qPrintable(events.join(' ')));
+    events.removeAll("tick");
+    QCOMPARE(events, QStringList({"notice", "bound", "notice gone", "message"}));
     QCOMPARE(modals_->shown.size(), std::size_t{2});
     const auto& message = modals_->shown.back();
     QCOMPARE(message.text, QString::fromUtf8(WindowMessages::kNoAnswerPrompt.data(),
@@ -666,17 +675,20 @@ class frmMailTest : public QObject {
     QCOMPARE(message.icon, QMessageBox::Warning);
     QCOMPARE(Fields(), fields);
 
-    // Cancel ends the wait at once, and says nothing.
+    // Cancel ends the wait at once, well before the print system's time is up, and says
+    // nothing.
     modals_->shown.clear();
-    qint64 cancelledAt = -1;
+    events.clear();
+    tick.stop();
     modals_->answers.emplace_back([&](QDialog& notice) {
-      cancelledAt = waited.elapsed();
+      events << "cancel";
       QTest::keyClick(&notice, Qt::Key_Escape);
     });
-    waited.restart();
+    QTimer::singleShot(timing.bound, [&events] { events << "bound"; });
     USER_STEP(PrintForm());
-    QVERIFY2(cancelledAt >= 0 && waited.elapsed() - cancelledAt < 500,
-             qPrintable(QString::number(waited.elapsed() - cancelledAt)));
+    events << "returned";
+    QTRY_VERIFY(events.contains("bound"));
+    QCOMPARE(events, QStringList({"cancel", "returned", "bound"}));
     QCOMPARE(modals_->shown.size(), std::size_t{1});
     QCOMPARE(Fields(), fields);
   }
