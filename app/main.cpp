@@ -9,6 +9,7 @@
 #include "app/PlatformStart.h"
 #include "order/LocaleServices.h"
 #include "window/ModalRunner.h"
+#include "window/Translation.h"
 #include "window/frmMail.h"
 
 int main(int argc, char* argv[]) {
@@ -21,10 +22,15 @@ int main(int argc, char* argv[]) {
   start.Started();
   // Lets a Wayland desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUISTRAL_APP_ID));
-  // Qt's dialogs in the user's language; the program's own texts stay as they are.
+  // Qt's own dialogs, and the program's texts, in the desktop's language; English where
+  // there is no translation.
   QTranslator qtTranslations;
   if (app::LoadQtTranslations(qtTranslations, QLocale::system())) {
     QCoreApplication::installTranslator(&qtTranslations);
+  }
+  QTranslator translations;
+  if (window::LoadTranslation(translations, QLocale::system())) {
+    QCoreApplication::installTranslator(&translations);
   }
   window::ExecModalRunner modals;
   window::frmMail form(modals, app::EnvironmentLocaleOnFirstUse());

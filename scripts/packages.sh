@@ -13,6 +13,9 @@ BUILD_PACKAGES=(
   # Qt's SVG library, which draws the window's icon into PNGs while the project builds; its
   # plugin draws the icon in the desktop's menus.
   qt6-svg-dev libqt6svg6
+  # Qt Linguist's tools, which compile the translations (lrelease) and find their texts in
+  # the code (lupdate), with their CMake package.
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
 )
 # What cpack needs to make the Debian package besides dpkg-dev (dpkg-shlibdeps): file, with
 # which it finds the programs to strip and to look up libraries for.

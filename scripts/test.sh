@@ -16,7 +16,7 @@ scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" "$
 start=$SECONDS
 stage_start=$SECONDS
 stage() {
-  [ -z "${stage_name:-}" ] || echo "-- $stage_name: $((SECONDS - stage_start)) s"
+  [ -z "${stage_name:-}" ] || echo "[time] $stage_name: $((SECONDS - stage_start)) s"
   stage_name=$1
   stage_start=$SECONDS
   echo "== $1"
@@ -41,7 +41,9 @@ run-clang-tidy -p build/dev -quiet "$PWD/(order|window|app|tests|bench|tools)/"
 run-clang-tidy -p build/fuzz -quiet "$PWD/fuzz/"
 
 stage "The package, built twice from two folders, alike to the byte"
-package=$(tests/package/reproducible.sh . | tee /dev/stderr | tail -n 1)
+mkdir -p build
+tests/package/reproducible.sh . | tee build/reproducible.log
+package=$(tail -n 1 build/reproducible.log)
 
 stage "Tests (preset dev), the package's checks on that package"
 QUISTRAL_PACKAGE=$package ctest --preset dev
@@ -73,7 +75,7 @@ done
 stage "The README's commands, as a newcomer runs them"
 tests/readme/run-readme-commands.sh .
 
-echo "-- $stage_name: $((SECONDS - stage_start)) s"
+echo "[time] $stage_name: $((SECONDS - stage_start)) s"
 echo "== Debian 12 stages passed in $((SECONDS - start)) s"
 
 stage "Debian 13: build, static checks and the everyday tests in a Debian 13 root"
@@ -84,5 +86,5 @@ if [ "$status" -eq 77 ]; then
 elif [ "$status" -ne 0 ]; then
   exit "$status"
 fi
-echo "-- $stage_name: $((SECONDS - stage_start)) s"
+echo "[time] $stage_name: $((SECONDS - stage_start)) s"
 echo "== All passed in $((SECONDS - start)) s"

@@ -10,20 +10,18 @@
 #include <span>
 
 #include "window/FormBuilder.h"
+#include "window/FormGroupBox.h"
 #include "window/FormLayout.h"
 
 namespace window {
 
 qreal FontFactor(const FormWidgets& widgets, qreal dotsPerInch) {
   const std::span<const ControlRow> rows = FormControls();
-  std::array<QRect, kGroupCount> groups{};
   std::array<int, kGroupCount> firstTop{};
   firstTop.fill(INT_MAX);
   for (const ControlRow& row : rows) {
     const QRect place = TwipsToPixels(row.twips, dotsPerInch);
-    if (const auto* group = std::get_if<Group>(&row.id); group && !row.group) {
-      groups.at(static_cast<std::size_t>(*group)) = QRect(QPoint(), place.size());
-    } else if (row.group) {
+    if (row.group) {
       int& top = firstTop.at(static_cast<std::size_t>(*row.group));
       top = std::min(top, place.top());
     }
@@ -38,30 +36,16 @@ qreal FontFactor(const FormWidgets& widgets, qreal dotsPerInch) {
     const ControlRow& row = rows[i];
     const QWidget* control = widgets.byRow.at(i);
     const QFontMetrics metrics = control->fontMetrics();
-    QRect place = TwipsToPixels(row.twips, dotsPerInch);
+    const QRect place = TwipsToPixels(row.twips, dotsPerInch);
     switch (row.kind) {
-      case ControlKind::GroupBox:
-        need(metrics.height(), firstTop.at(static_cast<std::size_t>(std::get<Group>(row.id))));
-        break;
-      case ControlKind::Caption: {
-        // Only what shows counts: Name's caption starts left of its frame, and Zip's runs
-        // under its box.
-        place &= groups.at(static_cast<std::size_t>(*row.group));
-        for (const ControlRow& other : rows) {
-          if (other.group != row.group || other.kind == ControlKind::Caption) continue;
-          const QRect box = TwipsToPixels(other.twips, dotsPerInch);
-          if (!box.intersects(place)) continue;
-          if (box.left() > place.left()) {
-            place.setRight(box.left() - 1);
-          } else {
-            place.setLeft(box.right() + 1);
-          }
-        }
-        const QString text = static_cast<const QLabel*>(control)->text().remove(QLatin1Char('&'));
-        need(metrics.horizontalAdvance(text), place.width());
-        need(metrics.height(), place.height());
+      case ControlKind::GroupBox: {
+        // The title as the style sets it, margins and all: no control above its last line.
+        const auto* group = static_cast<const FormGroupBox*>(control);
+        const int room = firstTop.at(static_cast<std::size_t>(std::get<Group>(row.id)));
+        factor = std::max(factor, qreal(group->TitleRect().bottom()) / room);
         break;
       }
+      case ControlKind::Caption:  // its width is fitted to its words (FitCaptions)
       case ControlKind::TextBox:
         need(metrics.height(), place.height());
         break;

@@ -12,8 +12,10 @@
 #include <variant>
 #include <vector>
 
+#include "window/CaptionFit.h"
 #include "window/FigureLabel.h"
 #include "window/FormGroupBox.h"
+#include "window/Translation.h"
 
 namespace window {
 namespace {
@@ -42,7 +44,7 @@ FigureLabel* MakeFigure(QWidget& parent) {
 void BuildMenus(QMenuBar& menuBar, FormWidgets& widgets) {
   QMenu* menu = nullptr;
   for (const MenuRow& row : FormMenus()) {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = Translated(row.caption);
     QObject* made = nullptr;
     switch (row.kind) {
       case MenuRowKind::Menu:
@@ -73,18 +75,21 @@ QFont FigureFont() {
   return font;
 }
 
-void PlaceForm(const FormWidgets& widgets, QWidget& client, qreal pixelsPerInch) {
-  const QSize clientSize = TwipsToPixels(kClientArea, pixelsPerInch).size();
+void PlaceForm(const FormWidgets& widgets, QWidget& client, qreal pixelsPerInch,
+               CaptionWidth captions) {
+  QSize clientSize = TwipsToPixels(kClientArea, pixelsPerInch).size();
+  const std::span<const ControlRow> rows = FormControls();
+  std::vector<QRect> places;
+  for (const ControlRow& row : rows) places.push_back(TwipsToPixels(row.twips, pixelsPerInch));
+  if (captions == CaptionWidth::FittedToWords) FitCaptions(widgets, rows, places, clientSize);
   client.setFixedSize(clientSize);
   const Qt::LayoutDirection direction = client.layoutDirection();
-  const std::span<const ControlRow> rows = FormControls();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ControlRow& row = rows[i];
     // Group boxes come first in the table, so a control's group is already placed.
     const int parentWidth = row.group ? widgets.groups[*row.group]->width() : clientSize.width();
     QWidget* control = widgets.byRow.at(i);
-    control->setGeometry(
-        VisualPlace(direction, TwipsToPixels(row.twips, pixelsPerInch), parentWidth));
+    control->setGeometry(VisualPlace(direction, places[i], parentWidth));
     if (auto* label = qobject_cast<QLabel*>(control)) {
       // A label aligns its text by the text's own direction, which for these English
       // captions is left to right: the form says where the text goes, absolutely.
@@ -101,7 +106,7 @@ FormWidgets BuildForm(QWidget& client, QMenuBar& menuBar, qreal dotsPerInch) {
   // The table lists group boxes first, so every control's parent exists when it is made.
   for (const ControlRow& row : FormControls()) {
     QWidget* parent = row.group ? widgets.groups[*row.group] : &client;
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = row.caption[0] == '\0' ? QString() : Translated(row.caption);
     // Each control is made as the type its identity calls for and recorded as that type;
     // the table's check at compile time holds each row's kind to its identity.
     const auto make = [&](auto id) -> QWidget* {
@@ -148,7 +153,7 @@ FormWidgets BuildForm(QWidget& client, QMenuBar& menuBar, qreal dotsPerInch) {
   }
 
   BuildMenus(menuBar, widgets);
-  PlaceForm(widgets, client, dotsPerInch);
+  PlaceForm(widgets, client, dotsPerInch, CaptionWidth::AsDrawn);
   return widgets;
 }
 

@@ -41,15 +41,20 @@ struct FormWidgets {
   ControlsBy<MenuCommand, QAction, kMenuCommandCount> commands;
 };
 
-/// Creates every control of the form on `client`, placed for `dotsPerInch`, and every menu
-/// on `menuBar`, each with its name as objectName. Sets the tab order and the caption
-/// labels' buddies and accessible texts. The client area is fixed at its designed size.
+/// Creates every control of the form on `client`, placed for `dotsPerInch` as the table
+/// draws it, and every menu on `menuBar`, each with its name as objectName. Sets the tab order and
+/// the caption labels' buddies and accessible texts. The client area is fixed at its designed size.
 FormWidgets BuildForm(QWidget& client, QMenuBar& menuBar, qreal dotsPerInch);
 
+/// How a caption's box is placed: as the table draws it, or widened to its words.
+enum class CaptionWidth { AsDrawn, FittedToWords };
+
 /// Places every control and sizes the client area from the layout's twips, at
-/// `pixelsPerInch` pixels to the layout's inch. Where the client is laid out right to left,
-/// every control's horizontal place is mirrored within its parent.
-void PlaceForm(const FormWidgets& widgets, QWidget& client, qreal pixelsPerInch);
+/// `pixelsPerInch` pixels to the layout's inch, with the captions as `captions` says (see
+/// FitCaptions). Where the client is laid out right to left, every control's horizontal
+/// place is mirrored within its parent.
+void PlaceForm(const FormWidgets& widgets, QWidget& client, qreal pixelsPerInch,
+               CaptionWidth captions = CaptionWidth::FittedToWords);
 
 /// Where a control that the layout places at `place` (left to right, within a parent
 /// `parentWidth` wide) stands in `direction`: mirrored within its parent right to left.

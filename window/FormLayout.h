@@ -43,7 +43,8 @@ struct ControlRow {
   const char* name;
   /// The group box it sits in; none for a group box, which sits on the window.
   std::optional<Group> group;
-  /// Caption text, with '&' before the access key; empty for text boxes and figures.
+  /// Caption text in English, with '&' before the access key, as the translations know it
+  /// (context "Quistral"); empty for text boxes and figures.
   const char* caption;
   TwipsRect twips;
   int tabIndex;
@@ -58,7 +59,7 @@ enum class MenuRowKind { Menu, Command, Separator };
 struct MenuRow {
   MenuRowKind kind;
   const char* name;
-  /// Caption text, with '&' before the access key.
+  /// Caption text in English, with '&' before the access key, as the translations know it.
   const char* caption;
   /// The command an entry starts; only for MenuRowKind::Command.
   MenuCommand command = MenuCommand::PrintForm;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "window/ModalRunner.h"
+#include "window/Translation.h"
 
 namespace window {
 namespace {
@@ -121,7 +122,8 @@ PrintOutcome PrintModule::Print(const QImage& page, const QString& jobTitle, Mod
     poll.disconnect();
   }
   if (!done()) {
-    QProgressDialog notice(QStringLiteral("Printing…"), QStringLiteral("Cancel"), 0, 0, &owner);
+    QProgressDialog notice(Translated(QT_TRANSLATE_NOOP("Quistral", "Printing…")),
+                           Translated(QT_TRANSLATE_NOOP("Quistral", "Cancel")), 0, 0, &owner);
     notice.setObjectName(QStringLiteral("printingNotice"));
     notice.setWindowTitle(owner.windowTitle());
     notice.setWindowModality(Qt::WindowModal);

@@ -1,47 +1,54 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string_view>
 
 namespace window {
 
 /// Every message the window shows of its own (the order's messages come with the order
-/// commands).
+/// commands), in English: the window shows them through Translated().
 struct WindowMessages {
   /// The title of the window's own messages: the program's name.
-  static constexpr std::string_view kTitle = "Quistral";
+  static constexpr std::string_view kTitle = QT_TRANSLATE_NOOP("Quistral", "Quistral");
   /// Shown when a command is stopped by a number out of range; nothing has changed then.
-  static constexpr std::string_view kOverflowPrompt =
-      "Overflow: a number is too large for this order. Nothing was changed.";
+  static constexpr std::string_view kOverflowPrompt = QT_TRANSLATE_NOOP(
+      "Quistral", "Overflow: a number is too large for this order. Nothing was changed.");
   /// Shown when a command fails for any other reason (the locale's data, memory); the
   /// commands change nothing before they can fail. What went wrong follows it.
   static constexpr std::string_view kCommandFailedPrompt =
-      "The command could not be completed. Nothing was changed.";
+      QT_TRANSLATE_NOOP("Quistral", "The command could not be completed. Nothing was changed.");
   /// Print Form when the print module could not be loaded; the loader's reason goes to
   /// the standard error stream.
-  static constexpr std::string_view kPrintUnavailablePrompt =
+  static constexpr std::string_view kPrintUnavailablePrompt = QT_TRANSLATE_NOOP(
+      "Quistral",
       "Printing is not available: a part of Quistral that printing needs could not be "
-      "loaded.";
+      "loaded.");
   /// Print Form with no default printer; the order on screen is kept either way.
-  static constexpr std::string_view kNoPrinterPrompt =
-      "No printer is installed. Add a printer, then choose Print Form again.";
+  static constexpr std::string_view kNoPrinterPrompt = QT_TRANSLATE_NOOP(
+      "Quistral", "No printer is installed. Add a printer, then choose Print Form again.");
   /// Print Form when the page could not be made or the printer's queue refused it; the
   /// reason the print system gave follows it.
-  static constexpr std::string_view kPrintFailedPrompt = "The form could not be printed.";
+  static constexpr std::string_view kPrintFailedPrompt =
+      QT_TRANSLATE_NOOP("Quistral", "The form could not be printed.");
   /// Print Form when the print server did not answer in time; %1 is the server's name.
-  static constexpr std::string_view kNoAnswerPrompt =
+  static constexpr std::string_view kNoAnswerPrompt = QT_TRANSLATE_NOOP(
+      "Quistral",
       "The print server %1 did not answer, so the form was not printed. Check that it is "
-      "running and can be reached, then choose Print Form again.";
+      "running and can be reached, then choose Print Form again.");
   /// Print Form when the print server that the user's settings name refused the
   /// connection or could not be reached; %1 is the server's name.
-  static constexpr std::string_view kUnreachablePrompt =
+  static constexpr std::string_view kUnreachablePrompt = QT_TRANSLATE_NOOP(
+      "Quistral",
       "The print server %1 could not be reached, so the form was not printed. Check that it "
-      "is running and can be reached, then choose Print Form again.";
+      "is running and can be reached, then choose Print Form again.");
   /// Print Form cancelled when the whole page had already reached the printer's queue.
-  static constexpr std::string_view kCancelledLatePrompt =
+  static constexpr std::string_view kCancelledLatePrompt = QT_TRANSLATE_NOOP(
+      "Quistral",
       "The form had already reached the printer when printing was cancelled. Its print job "
-      "was cancelled, but a page may still come out.";
-  static constexpr std::string_view kAboutPrompt = "Programmed by Velloran";
-  static constexpr std::string_view kAboutTitle = "About My Program";
+      "was cancelled, but a page may still come out.");
+  static constexpr std::string_view kAboutPrompt =
+      QT_TRANSLATE_NOOP("Quistral", "Programmed by Velloran");
+  static constexpr std::string_view kAboutTitle = QT_TRANSLATE_NOOP("Quistral", "About My Program");
 };
 
 }  // namespace window

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "window/PrintModule.h"
 #include "window/ScreenReaderSupport.h"
 #include "window/SummaryFit.h"
+#include "window/Translation.h"
 #include "window/WindowMessages.h"
 
 namespace window {
@@ -33,6 +35,15 @@ namespace {
 using order::MessageIcon;
 using order::OrderField;
 using order::SummaryLabel;
+
+/// The order commands' messages, which the window shows translated by their English text:
+/// the order core has no Qt. Listed here for lupdate, which finds the texts to translate.
+[[maybe_unused]] constexpr std::array kOrderMessages{
+    QT_TRANSLATE_NOOP("Quistral", "Enter a numeric quantity."),
+    QT_TRANSLATE_NOOP("Quistral", "Enter a numeric weight amount."),
+    QT_TRANSLATE_NOOP("Quistral", "Enter a numeric price amount."),
+    QT_TRANSLATE_NOOP("Quistral", "Validation Error"),
+};
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -56,7 +67,7 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
       dlgCommon_(modals),
       printModule_(std::make_unique<PrintModule>(printing)) {
   setObjectName(QStringLiteral("frmMail"));
-  setWindowTitle(QStringLiteral("Quistral"));
+  setWindowTitle(Translated(WindowMessages::kTitle));
   // The same drawing the desktop's menu shows; the window's dialogs take it from here.
   QIcon icon;
   for (const int size : {QUISTRAL_ICON_SIZES}) {
@@ -77,7 +88,7 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
   screenReader_ = std::make_unique<ScreenReaderSupport>(controls_);
   summaryFit_ = std::make_unique<SummaryFit>(controls_, *client_);
   printModule_->OnLateCancel(
-      [this] { ShowWindowMessage(FromUtf8(WindowMessages::kCancelledLatePrompt)); });
+      [this] { ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt)); });
   // Tab, an access key, or a command's focus: the field is brought into view where it scrolls.
   focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (scroller_ != nullptr && now != nullptr && client_->isAncestorOf(now)) BringIntoView(*now);
@@ -144,22 +155,22 @@ void frmMail::mnuFilePrintClick() {
     case PrintResult::Cancelled:
       return;
     case PrintResult::NoPrinter:
-      ShowWindowMessage(FromUtf8(WindowMessages::kNoPrinterPrompt));
+      ShowWindowMessage(Translated(WindowMessages::kNoPrinterPrompt));
       return;
     case PrintResult::Unavailable:
-      ShowWindowMessage(FromUtf8(WindowMessages::kPrintUnavailablePrompt));
+      ShowWindowMessage(Translated(WindowMessages::kPrintUnavailablePrompt));
       return;
     case PrintResult::NotAnswered:
-      ShowWindowMessage(FromUtf8(WindowMessages::kNoAnswerPrompt).arg(detail));
+      ShowWindowMessage(Translated(WindowMessages::kNoAnswerPrompt).arg(detail));
       return;
     case PrintResult::Unreachable:
-      ShowWindowMessage(FromUtf8(WindowMessages::kUnreachablePrompt).arg(detail));
+      ShowWindowMessage(Translated(WindowMessages::kUnreachablePrompt).arg(detail));
       return;
     case PrintResult::CancelledLate:
-      ShowWindowMessage(FromUtf8(WindowMessages::kCancelledLatePrompt));
+      ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt));
       return;
     case PrintResult::Failed:
-      ShowWindowMessage(FromUtf8(WindowMessages::kPrintFailedPrompt), detail);
+      ShowWindowMessage(Translated(WindowMessages::kPrintFailedPrompt), detail);
       return;
   }
 }
@@ -222,7 +233,7 @@ void frmMail::RunOrderCommand(Command command) {
     ShowMessage(WindowMessages::kOverflowPrompt, WindowMessages::kTitle, MessageIcon::Exclamation);
   } catch (const std::exception& failure) {
     // No exception may leave a Qt slot: the program would end, and the order with it.
-    ShowWindowMessage(FromUtf8(WindowMessages::kCommandFailedPrompt),
+    ShowWindowMessage(Translated(WindowMessages::kCommandFailedPrompt),
                       QString::fromLocal8Bit(failure.what()));
   }
   // Once for the command's four figures, rather than once for each.
@@ -333,14 +344,14 @@ void frmMail::SetFocus(OrderField field) {
 }
 
 void frmMail::ShowWindowMessage(const QString& prompt, const QString& detail) {
-  ShowMessageBox(modals_, *this, QMessageBox::Warning, FromUtf8(WindowMessages::kTitle), prompt,
+  ShowMessageBox(modals_, *this, QMessageBox::Warning, Translated(WindowMessages::kTitle), prompt,
                  detail);
 }
 
 void frmMail::ShowMessage(std::string_view prompt, std::string_view title, MessageIcon icon) {
   ShowMessageBox(modals_, *this,
                  icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                 FromUtf8(title), FromUtf8(prompt), {});
+                 Translated(title), Translated(prompt), {});
 }
 
 }  // namespace window

@@ -2,9 +2,12 @@
 # A blind user's order, with the real screen reader: Orca runs on a private X server, D-Bus
 # session and accessibility bus, the program is driven by keyboard alone, and what Orca says
 # is read from its debug log (each utterance is logged there before it goes to speech).
-# Usage: orca-takes-an-order.sh path/to/quistral
+# With `de`, the program speaks German: Orca must hear the German captions as the first
+# steps go through the form by Tab and by the German access keys.
+# Usage: orca-takes-an-order.sh path/to/quistral [de]
 set -uo pipefail
 program=$1
+language=${2:-}
 source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
 for tool in Xvfb xdotool orca dbus-run-session; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
@@ -36,11 +39,23 @@ session() {
   script -qfec "orca --replace --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
   for _ in $(seq 300); do grep -aq "Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
   grep -aq "Screen reader on" "$log" || fail "Orca did not start: $(tail -n 3 "$log" 2>/dev/null)"
-  LANG=en_US.UTF-8 "$program" >"$scratch/program.log" 2>&1 &
+  if [ "$language" = de ]; then
+    LANG=de_DE.UTF-8 "$program" >"$scratch/program.log" 2>&1 &
+  else
+    LANG=en_US.UTF-8 "$program" >"$scratch/program.log" 2>&1 &
+  fi
   local window
   window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared"
   timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
   wait_for "the window" "Name: text"
+  if [ "$language" = de ]; then
+    step "first Tab, in German" "Straße: text" key Tab
+    step "access key into Beschreibung" "Beschreibung: text" alt b
+    step "Bearbeiten menu" "Nächster Artikel" alt t
+    step "Next Item with no quantity, in German" "Geben Sie eine Menge als Zahl ein" key n
+    echo "Orca said every step's words, in German."
+    return 0
+  fi
 
   # Each step: keys, then what Orca must have said since the step began.
   step "first Tab into an empty box" "Street: text" key Tab
@@ -88,5 +103,5 @@ step() {  # name, pattern, xdotool arguments
   echo "ok: $name: $(said "$first" | tr '\n' '|')"
 }
 export -f session alt said wait_for step fail wait_for_window
-export log program scratch
+export log program scratch language
 dbus-run-session -- bash -c session

@@ -65,7 +65,14 @@ if [ "$hardened" = 1 ]; then
   # Control-flow protection is left out: bookworm's dpkg-buildflags does not ask for it, and
   # the linker marks a program only when every object in it, the system's too, has it.
   ! grep -q 'hardening-' "$out/lintian.log" || fail "lintian finds the program not hardened"
-  hardening-check --nocfprotection "$binary" "$module" ||
+  skipped=(--nocfprotection)
+  # Branch protection (BTI and PAC) is AArch64's; Debian 13's hardening-check asks for it on
+  # every architecture unless told not to, an option its earlier versions do not know.
+  if [ "$(dpkg --print-architecture)" != arm64 ] &&
+    hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    skipped+=(--nobranchprotection)
+  fi
+  hardening-check "${skipped[@]}" "$binary" "$module" ||
     fail "hardening-check finds the program or its print module not hardened"
 fi
 # The manual page reads as one, with every section a user looks for.

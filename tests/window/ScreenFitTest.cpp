@@ -1,13 +1,19 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "AnsweringModalRunner.h"
 #include "FormUser.h"
@@ -25,15 +31,41 @@ namespace window {
 
 using namespace testing;
 
+/// A made-up language: every text of the program's 40 % longer, its letters accented, in
+/// brackets, the access key's letter and %1 kept. Any text shown without the brackets did
+/// not go through translation; any cut one shows the form does not fit its words.
+class PseudoTranslator : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (QByteArray(context) != "Quistral") return {};
+    static const QString plain = QStringLiteral("aceinorsuyACEINORSUY");
+    static const QString accented = QStringLiteral("áçéîñöŕšúýÁÇÉÎÑÖŔŠÚÝ");
+    QString text = QString::fromUtf8(source);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const qsizetype letter = plain.indexOf(text[i]);
+      const bool kept = (i > 0 && text[i - 1] == '&') || (i > 0 && text[i - 1] == '%');
+      if (letter >= 0 && !kept) text[i] = accented[letter];
+    }
+    return '[' + text + QString(std::max<qsizetype>(1, text.size() * 2 / 5 - 2), QChar(0x00B7)) +
+           ']';
+  }
+};
+
+bool IsPseudo(const QString& text) { return text.startsWith('[') && text.endsWith(']'); }
+
 class ScreenFitTest : public QObject {
   Q_OBJECT
 
  public:
-  ScreenFitTest(qreal points, bool rightToLeft) : points_(points), rightToLeft_(rightToLeft) {}
+  ScreenFitTest(qreal points, bool rightToLeft, bool pseudo)
+      : points_(points), rightToLeft_(rightToLeft), pseudo_(pseudo) {}
 
  private:
   qreal points_;
   bool rightToLeft_;
+  bool pseudo_;
   const order::LocaleServices us_{"en_US"};
   AnsweringModalRunner modals_;
 
@@ -62,8 +94,32 @@ class ScreenFitTest : public QObject {
     desktop.setPointSizeF(points_);
     QApplication::setFont(desktop);
     if (rightToLeft_) QApplication::setLayoutDirection(Qt::RightToLeft);
+    PseudoTranslator pseudo;
+    if (pseudo_) QCoreApplication::installTranslator(&pseudo);
     const std::unique_ptr<frmMail> form = NewForm(modals_, us_);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    if (pseudo_) {
+      // Every text the window shows goes through translation: its title, menus, group
+      // titles, captions, and the message Next Item brings up.
+      QStringList shown{form->windowTitle()};
+      for (const QAction* menu : form->menuBar()->actions()) {
+        shown << menu->text();
+        for (const QAction* entry : menu->menu()->actions()) {
+          if (!entry->isSeparator()) shown << entry->text();
+        }
+      }
+      for (const QGroupBox* group : form->findChildren<QGroupBox*>()) shown << group->title();
+      for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (!qobject_cast<const FigureLabel*>(label)) shown << label->text();
+      }
+      USER_STEP(Choose(Qt::Key_E, Qt::Key_N));
+      QCOMPARE(modals_.shown.size(), std::size_t{1});
+      shown << modals_.shown.back().title << modals_.shown.back().text;
+      modals_.shown.clear();
+      for (const QString& text : shown) QVERIFY2(IsPseudo(text), qPrintable(text));
+      QCOMPARE(shown.size(),
+               qsizetype{30});  // title, 11 menu texts, 3 groups, 13 captions, message
+    }
     Type("Ann");
     USER_STEP(Item("Teapot", "2", "3", "1234567.89"));
     USER_STEP(Summary());
@@ -130,10 +186,10 @@ class ScreenFitTest : public QObject {
 
 }  // namespace window
 
-/// ScreenFitTest WIDTHxHEIGHT POINTS DPI [rtl] [Qt Test options]
+/// ScreenFitTest WIDTHxHEIGHT POINTS DPI [rtl] [pseudo] [Qt Test options]
 int main(int argc, char* argv[]) {
   if (argc < 4) {
-    qCritical("usage: %s WIDTHxHEIGHT POINTS DPI [rtl] [test options]", argv[0]);
+    qCritical("usage: %s WIDTHxHEIGHT POINTS DPI [rtl] [pseudo] [test options]", argv[0]);
     return 2;
   }
   const QList<QByteArray> size = QByteArray(argv[1]).split('x');
@@ -150,10 +206,16 @@ int main(int argc, char* argv[]) {
   qputenv("QT_FONT_DPI", dpi);
   const qreal points = QByteArray(argv[2]).toDouble();
   int first = 4;
-  const bool rightToLeft = argc > 4 && QByteArray(argv[4]) == "rtl";
-  if (rightToLeft) ++first;
+  const std::vector<std::string_view> given(argv, argv + argc);
+  const auto option = [&first, &given](std::string_view name) {
+    const bool named = first < std::ssize(given) && given[first] == name;
+    if (named) ++first;
+    return named;
+  };
+  const bool rightToLeft = option("rtl");
+  const bool pseudo = option("pseudo");
   QApplication application(argc, argv);
-  window::ScreenFitTest test(points, rightToLeft);
+  window::ScreenFitTest test(points, rightToLeft, pseudo);
   QStringList arguments{QString::fromLocal8Bit(argv[0])};
   for (int i = first; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return QTest::qExec(&test, arguments);
