@@ -38,6 +38,8 @@ TEST_PACKAGES=(
   # A Wayland compositor with a headless backend, Qt's Wayland platform, and Qt's own
   # translations, which the package depends on or recommends.
   weston qt6-wayland qt6-translations-l10n
+  # The Debian 13 root the test command builds and tests in once more.
+  mmdebstrap
   # Static checks, and clang with its fuzzing and sanitizer runtimes for the fuzz targets:
   # Debian's default version of each, so that the three always match.
   clang-tidy clang libclang-rt-dev

@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -15,6 +17,7 @@
 #include "OffscreenTestMain.h"
 #include "window/FormBuilder.h"
 #include "window/FormLayout.h"
+#include "window/Translation.h"
 
 namespace window {
 
@@ -145,6 +148,49 @@ class FormLayoutTest : public QObject {
         const QRect inside(QPoint(1, top + 1), QPoint(w - 2, bottom - 1));
         QVERIFY2(inside.contains(drawn), qPrintable(control->objectName()));
       }
+    }
+  }
+
+  void everyLanguageHasAccessKeysOfItsOwn_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language :
+         {"ar", "de", "es", "fr", "he", "it", "ja", "pl", "pt_BR", "ru", "sv", "zh_CN"}) {
+      QTest::newRow(language) << language;
+    }
+  }
+
+  void everyLanguageHasAccessKeysOfItsOwn() {
+    QFETCH(QString, language);
+    QTranslator translation;
+    QVERIFY(translation.load(":/i18n/quistral_" + language));
+    const auto translated = [&translation](const char* english) {
+      return translation.translate(kTranslationContext, english);
+    };
+    // Each key is a letter of its own caption, and unique where Alt+letter is one keyboard:
+    // the form's captions with the menu bar, and each menu's entries.
+    std::map<QString, QStringList> keys;
+    const auto key = [&](const QString& where, const QString& caption) {
+      const qsizetype at = caption.indexOf('&');
+      QVERIFY2(at >= 0 && at + 1 < caption.size() && caption[at + 1].isLetter(),
+               qPrintable(caption));
+      keys[where] << caption.mid(at + 1, 1).toCaseFolded();
+    };
+    for (const ControlRow& row : FormControls()) {
+      const QString caption = translated(row.caption);
+      QVERIFY2(!caption.isEmpty() || row.caption[0] == '\0', row.caption);
+      if (QString::fromUtf8(row.caption).contains('&')) key("form", caption);
+    }
+    QString menu;
+    for (const MenuRow& row : FormMenus()) {
+      if (row.kind == MenuRowKind::Separator) continue;
+      const QString caption = translated(row.caption);
+      QVERIFY2(!caption.isEmpty(), row.caption);
+      if (row.kind == MenuRowKind::Menu) menu = row.name;
+      key(row.kind == MenuRowKind::Menu ? QString("form") : menu, caption);
+    }
+    for (const auto& [where, letters] : keys) {
+      QVERIFY2(QSet<QString>(letters.begin(), letters.end()).size() == letters.size(),
+               qPrintable(where + ": " + letters.join(' ')));
     }
   }
 
