@@ -76,6 +76,7 @@ stage "The README's commands, as a newcomer runs them"
 tests/readme/run-readme-commands.sh .
 
 echo "[time] $stage_name: $((SECONDS - stage_start)) s"
+stage_name=
 echo "== Debian 12 stages passed in $((SECONDS - start)) s"
 
 stage "Debian 13: build, static checks and the everyday tests in a Debian 13 root"

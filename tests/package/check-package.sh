@@ -68,8 +68,9 @@ if [ "$hardened" = 1 ]; then
   skipped=(--nocfprotection)
   # Branch protection (BTI and PAC) is AArch64's; Debian 13's hardening-check asks for it on
   # every architecture unless told not to, an option its earlier versions do not know.
-  if [ "$(dpkg --print-architecture)" != arm64 ] &&
-    hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+  # (Its help is read whole first: with pipefail, grep -q ending the pipe early would fail it.)
+  options=$(hardening-check --help 2>&1 || true)
+  if [ "$(dpkg --print-architecture)" != arm64 ] && [[ $options == *--nobranchprotection* ]]; then
     skipped+=(--nobranchprotection)
   fi
   hardening-check "${skipped[@]}" "$binary" "$module" ||
