@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "window/FormBuilder.h"
@@ -55,15 +56,19 @@ void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
     const int text =
         std::max(metrics.horizontalAdvance(words), metrics.boundingRect(words).width()) + 1;
     QRect& caption = places[i];
+    // The other controls of its row, in its group.
+    const auto row = [&](auto&& each) {
+      for (std::size_t j = kGroupCount; j < rows.size(); ++j) {
+        if (j != i && rows[j].group == rows[i].group && SameRow(places[j], caption))
+          each(places[j]);
+      }
+    };
     // Where its text may stand: after the last control that starts before it in its row
     // (or the group's frame), up to its field, which a caption may run under but never into.
     int before = 0;
-    for (std::size_t j = kGroupCount; j < rows.size(); ++j) {
-      if (j != i && rows[j].group == rows[i].group && SameRow(places[j], caption) &&
-          places[j].left() < caption.left()) {
-        before = std::max(before, places[j].right() + 1);
-      }
-    }
+    row([&](const QRect& other) {
+      if (other.left() < caption.left()) before = std::max(before, other.right() + 1);
+    });
     const int end = std::min(caption.right() + 1, places[*field].left());
     if (end - std::max(caption.left(), before) >= text) continue;  // it fits as drawn
     // Moved, it keeps a character's room from what stands before it.
@@ -72,13 +77,9 @@ void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
     const int more = left + text - end;  // what the room before it cannot give
     caption.setLeft(left);
     caption.setRight(end - 1 + more);
-    if (more == 0) continue;
-    for (std::size_t j = kGroupCount; j < rows.size(); ++j) {
-      if (j != i && rows[j].group == rows[i].group && SameRow(places[j], caption) &&
-          places[j].left() >= end) {
-        places[j].translate(more, 0);
-      }
-    }
+    row([&](QRect& other) {
+      if (other.left() >= end) other.translate(more, 0);
+    });
   }
 
   // Each group as wide as its widest row with its margin, all groups alike, and the client
