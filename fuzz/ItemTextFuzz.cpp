@@ -6,6 +6,8 @@
 #include <unicode/unistr.h>
 
 #include <array>
+#include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +24,8 @@
 
 // Texts typed into the item fields under many locales, held against ICU's own number
 // parser: every text that Next Item takes must be read as the number ICU reads in it, for
-// that locale, to the count. A refusal is never wrong; a wrong reading aborts.
+// that locale, to the count. A refusal is never wrong; a wrong reading aborts. Half the
+// inputs are any bytes at all, held to what the reading rules promise of every text.
 namespace {
 
 void Require(bool promise, const char* what, std::string_view text, const char* locale) {
@@ -124,11 +127,27 @@ std::optional<std::string> IcuCount(const icu::NumberFormat& parser, const std::
   return (negative ? "-" : "") + count.substr(digits);
 }
 
-/// What ICU is given: the text without the blanks around it and a leading '+', which ICU
-/// does not read, and with a typed blank as the locale's grouping separator. As typed, its
+/// The text without the invisible marks that set direction, as the item fields read it.
+std::string WithoutMarks(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view rest = text.substr(i);
+    const bool mark =
+        rest.starts_with("\u200E") || rest.starts_with("\u200F") || rest.starts_with("\u061C");
+    if (!mark) plain += text[i];
+    i += !mark ? 1 : rest.starts_with("\u061C") ? 2 : 3;
+  }
+  return plain;
+}
+
+/// What ICU is given: the text without the blanks around it, a leading '+' and direction
+/// marks, which ICU does not read, and with a typed blank as the locale's grouping separator. As
+/// typed, its
 /// '.' and exponent are left as they are; otherwise they are the locale's own decimal sign
 /// and exponent, as the item fields read them.
-std::string ForIcu(std::string_view text, const Oracle& oracle, bool asTyped) {
+std::string ForIcu(std::string_view typed, const Oracle& oracle, bool asTyped) {
+  const std::string plain = WithoutMarks(typed);
+  const std::string_view text = plain;
   const order::NumberSymbols& symbols = oracle.services.Symbols();
   constexpr std::array<std::string_view, 8> blanks{" ",  "\t", "\n",     "\r",
                                                    "\v", "\f", "\u00A0", "\u202F"};
@@ -200,12 +219,59 @@ std::string Piece(std::uint8_t byte, const order::NumberSymbols& symbols) {
   return {static_cast<char>(byte)};
 }
 
+std::string WithoutBlanks(std::string_view text) {
+  std::string compact;
+  for (const char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n') compact.push_back(c);
+  }
+  return compact;
+}
+
+/// What the rules promise of any text: it is read without a fault; the leading number is
+/// within the text, never NaN, and where it is the whole of a plain decimal it is what the
+/// C library reads; blanks around an amount change nothing, and a minus sign negates it.
+void CheckAnyText(std::string_view text, const Oracle& oracle) {
+  const order::NumberSymbols& symbols = oracle.services.Symbols();
+  order::IsNumericText(text, symbols);
+  const bool acceptable = order::IsAcceptableNumber(text, symbols);
+  Require(!acceptable || !text.empty(), "an empty text is never acceptable", text, oracle.name);
+  const order::LeadingNumber read = order::ReadLeadingNumber(text);
+  Require(read.consumed <= read.length && read.length <= text.size(),
+          "the leading number reads no more than the text has", text, oracle.name);
+  Require(!std::isnan(read.value), "the leading number is never NaN", text, oracle.name);
+  const std::string compact = WithoutBlanks(text);
+  if (read.ReadsWholeText() && read.consumed > 0 && !compact.starts_with('&')) {
+    char* end = nullptr;
+    const double expected = std::strtod(compact.c_str(), &end);
+    Require(end == compact.c_str() + compact.size() && expected == read.value,
+            "a plain decimal is what strtod reads", text, oracle.name);
+  }
+  if (!acceptable) return;
+  const auto count = [&symbols](const std::string& written) -> std::optional<std::int64_t> {
+    try {
+      return order::CurrencyFromText(written, symbols).Count();
+    } catch (const order::Overflow&) {
+      return std::nullopt;
+    }
+  };
+  const std::string plain(text);
+  const std::optional<std::int64_t> amount = count(plain);
+  Require(count(" " + plain + "\t") == amount, "blanks around an amount change nothing", text,
+          oracle.name);
+  if (order::IsAcceptableNumber("-" + plain, symbols)) {
+    const std::optional<std::int64_t> negated = count("-" + plain);
+    Require(!amount || !negated || *negated == -*amount, "a minus sign negates the amount", text,
+            oracle.name);
+  }
+}
+
 /// How many accepted texts were held against ICU, told when the run ends.
 std::uint64_t compared = 0;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::setlocale(LC_ALL, "C");  // strtod reads '.' whatever the host's locale
   std::atexit([] {
     std::fprintf(stderr, "ItemTextFuzz: %llu accepted texts read as ICU reads them\n",
                  static_cast<unsigned long long>(compared));
@@ -214,22 +280,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // ICU reads long texts exactly too, but a clerk's entry is short; the fuzzer explores more.
-  if (size == 0 || size > 48) return 0;
+  if (size == 0) return 0;
   const Oracle& oracle = Oracles()[data[0] % kLocales.size()];
   const order::NumberSymbols& symbols = oracle.services.Symbols();
   std::string text;
-  for (std::size_t i = 1; i < size; ++i) text += Piece(data[i], symbols);
+  if (data[0] >= 128) {
+    text.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+  } else {
+    for (std::size_t i = 1; i < size; ++i) text += Piece(data[i], symbols);
+  }
+  CheckAnyText(text, oracle);
+  // ICU reads long texts exactly too, but a clerk's entry is short; the fuzzer explores more.
+  if (size > 48) return 0;
 
   if (!order::IsAcceptableNumber(text, symbols)) return 0;
-  if (text.find('&') != std::string::npos) {
+  if (const std::string plain = WithoutMarks(text); plain.find('&') != std::string::npos) {
     // Radix integers are not ICU's: the C library reads them.
-    const std::string_view digits = std::string_view(text).substr(text.find('&') + 2);
-    const std::uint64_t value = std::strtoull(std::string(digits).c_str(), nullptr, 16);
+    const std::size_t radix = plain.find('&');
+    const bool hex = plain[radix + 1] == 'H' || plain[radix + 1] == 'h';
+    const std::string_view digits = std::string_view(plain).substr(radix + 2);
+    const std::uint64_t value = std::strtoull(std::string(digits).c_str(), nullptr, hex ? 16 : 8);
     if (digits.size() <= 12) {
       Require(OurCount([&] { return order::CurrencyFromText(text, symbols).Count(); }) ==
                   std::to_string(value * 10'000),
-              "a hexadecimal amount is its value", text, oracle.name);
+              "a radix amount is its value", text, oracle.name);
     }
     return 0;
   }

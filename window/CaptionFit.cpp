@@ -64,8 +64,9 @@ void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
       }
     };
     // Where its text may stand: after the last control that starts before it in its row
-    // (or the group's frame), up to its field, which a caption may run under but never into.
-    int before = 0;
+    // (or the group's frame line), up to its field, which a caption may run under but never
+    // into.
+    int before = 1;
     row([&](const QRect& other) {
       if (other.left() < caption.left()) before = std::max(before, other.right() + 1);
     });

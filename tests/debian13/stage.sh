@@ -10,6 +10,6 @@ echo "== Debian 13: build (preset dev)"
 cmake --preset dev
 cmake --build --preset dev
 echo "== Debian 13: static checks (clang-tidy $(clang-tidy --version | sed -n 's/.*version \([0-9.]*\).*/\1/p'))"
-run-clang-tidy -p build/dev -quiet "$PWD/(order|window|app|tests|bench|tools)/"
+tests/static/clang-tidy.sh build/dev "$PWD/(order|window|app|tests|bench|tools)/"
 echo "== Debian 13: tests (preset dev)"
 ctest --preset dev

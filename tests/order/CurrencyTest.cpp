@@ -2,15 +2,81 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 
+#include "WideMoney.h"
 #include "order/Currency.h"
 #include "order/Overflow.h"
 
+// Currency's three operations against plain 128-bit integer arithmetic, on the counts where
+// fixed-point code goes wrong: both ends of the range, zero and one either side, products
+// that land on exact halves, the last result that fits and the first that does not, and
+// random counts of every size; and amounts made from a double.
 namespace order {
 namespace {
 
+using testing::Wide;
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+std::optional<std::int64_t> InRange(Wide value) {
+  if (!testing::FitsCount(value)) return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
+
+/// The count an operation gives, or nothing where it raises Overflow.
+template <typename Operation>
+std::optional<std::int64_t> Checked(Operation operation) {
+  try {
+    return operation().Count();
+  } catch (const Overflow&) {
+    return std::nullopt;
+  }
+}
+std::optional<std::int64_t> Sum(std::int64_t a, std::int64_t b) {
+  return Checked([=] { return Currency::FromCount(a) + Currency::FromCount(b); });
+}
+std::optional<std::int64_t> Scaled(std::int16_t n, std::int64_t c) {
+  return Checked([=] { return n * Currency::FromCount(c); });
+}
+std::optional<std::int64_t> Product(std::int64_t a, std::int64_t b) {
+  return Checked([=] { return Currency::FromCount(a) * Currency::FromCount(b); });
+}
+
+std::vector<std::int64_t> EdgeCounts() {
+  std::vector<std::int64_t> counts{kMin,       kMin + 1,    kMin / 2,     -10001,       -10000,
+                                   -9999,      -5000,       -2,           -1,           0,
+                                   1,          2,           5000,         9999,         10000,
+                                   10001,      kMax / 2,    kMax / 2 + 1, kMax - 1,     kMax,
+                                   3037000499, -3037000499, 303700049997, -303700049997};
+  return counts;
+}
+
+/// Counts of every magnitude, from a few bits to all 64, of either sign.
+std::vector<std::int64_t> RandomCounts(std::mt19937_64& random, std::size_t how_many) {
+  std::vector<std::int64_t> counts;
+  for (std::size_t i = 0; i < how_many; ++i) {
+    const unsigned bits = 1 + random() % 64;
+    if (bits == 64) {
+      counts.push_back(static_cast<std::int64_t>(random()));
+      continue;
+    }
+    const auto magnitude = static_cast<std::int64_t>(random() & ((std::uint64_t{1} << bits) - 1));
+    counts.push_back(random() % 2 == 0 ? magnitude : -magnitude);
+  }
+  return counts;
+}
+
+/// The edge counts, then `how_many` random ones drawn from `seed`.
+std::vector<std::int64_t> Counts(std::uint64_t seed, std::size_t how_many) {
+  std::mt19937_64 random(seed);
+  std::vector<std::int64_t> counts = EdgeCounts();
+  const std::vector<std::int64_t> more = RandomCounts(random, how_many);
+  counts.insert(counts.end(), more.begin(), more.end());
+  return counts;
+}
 
 TEST(CurrencyTest, FromDoubleRoundsToNearestCountTiesToEven) {
   struct Row {
@@ -38,43 +104,93 @@ TEST(CurrencyTest, FromDoubleRaisesOverflowOutsideTheRange) {
   EXPECT_THROW(Currency::FromDouble(-922337203685477.5808), Overflow);
 }
 
-TEST(CurrencyTest, SumIsExactAndOverflowIsRaisedNotWrapped) {
-  EXPECT_EQ((Currency::FromCount(kMax - 1) + Currency::FromCount(1)).Count(), kMax);
-  EXPECT_EQ((Currency::FromCount(kMin) + Currency::FromCount(kMax)).Count(), -1);
-  EXPECT_THROW(Currency::FromCount(kMax) + Currency::FromCount(1), Overflow);
-  EXPECT_THROW(Currency::FromCount(kMin) + Currency::FromCount(-1), Overflow);
-}
-
-TEST(CurrencyTest, IntegerTimesCurrencyIsExact) {
-  EXPECT_EQ((std::int16_t{3} * Currency::FromCount(45000)).Count(), 135000);
-  EXPECT_EQ((std::int16_t{-2} * Currency::FromCount(7)).Count(), -14);
-  EXPECT_EQ((std::int16_t{-1} * Currency::FromCount(kMax)).Count(), -kMax);
-  EXPECT_THROW(std::int16_t{-1} * Currency::FromCount(kMin), Overflow);
-  EXPECT_THROW(std::int16_t{2} * Currency::FromCount(kMax / 2 + 1), Overflow);
-  EXPECT_THROW(std::int16_t{-32768} * Currency::FromCount(kMax / 32768 + 2), Overflow);
-  EXPECT_EQ((std::int16_t{-32768} * Currency::FromCount(kMax / 32768 + 1)).Count(), kMin);
-}
-
-TEST(CurrencyTest, CurrencyTimesCurrencyRoundsToNearestCountTiesToEven) {
-  struct Row {
-    std::int64_t a, b, count;
-  };
-  for (const Row& r : {
-           Row{123456, 800, 9876},      // 12.3456 × 0.08 = 0.987648
-           Row{1000001, 2500, 250000},  // 100.0001 × 0.25 = 25.000025
-           Row{99999, 2500, 25000},     // 9.9999 × 0.25 = 2.499975
-           Row{2, 2500, 0},             // 0.0002 × 0.25 = 0.00005: a tie, to even
-           Row{6, 2500, 2},             // 0.00015: a tie, to even
-           Row{-6, 2500, -2},           // ties stay symmetric about zero
-           Row{-3, 2500, -1},           // -0.000075 → nearest
-           Row{kMax, 10000, kMax},      // × 1 exactly, at the top of the range
-           Row{kMin, 10000, kMin},
-       }) {
-    EXPECT_EQ((Currency::FromCount(r.a) * Currency::FromCount(r.b)).Count(), r.count)
-        << r.a << " × " << r.b;
+// The compiler's overflow builtins do the sums and products by a quantity; what can still go
+// wrong is the range they are held to, so these look at the edges of it.
+TEST(CurrencyTest, SumMatchesWideArithmeticOrRaisesOverflow) {
+  const std::vector<std::int64_t> counts = EdgeCounts();
+  for (const std::int64_t a : counts) {
+    for (const std::int64_t b : counts) {
+      ASSERT_EQ(Sum(a, b), InRange(Wide{a} + b)) << a << " + " << b;
+    }
   }
-  EXPECT_THROW(Currency::FromCount(kMax) * Currency::FromCount(10001), Overflow);
-  EXPECT_THROW(Currency::FromCount(kMin) * Currency::FromCount(-10000), Overflow);
+  // The last sums that fit, and the first that do not, at both ends.
+  for (const std::int64_t a : counts) {
+    if (a > 0) {
+      ASSERT_EQ(Sum(a, kMax - a), kMax);
+      ASSERT_EQ(Sum(a, kMax - a + 1), std::nullopt) << a;
+    }
+    if (a < 0) {
+      ASSERT_EQ(Sum(a, kMin - a), kMin);
+      ASSERT_EQ(Sum(a, kMin - a - 1), std::nullopt) << a;
+    }
+  }
+}
+
+TEST(CurrencyTest, QuantityTimesAmountMatchesWideArithmeticOrRaisesOverflow) {
+  const std::vector<std::int16_t> quantities{-32768, -32767, -3, -2, -1, 0, 1, 2, 3, 32766, 32767};
+  const std::vector<std::int64_t> counts = EdgeCounts();
+  for (const std::int16_t n : quantities) {
+    for (const std::int64_t c : counts) {
+      ASSERT_EQ(Scaled(n, c), InRange(Wide{n} * c)) << n << " × " << c;
+    }
+    if (n == 0) continue;
+    // The largest amount this quantity can multiply, and the next one up.
+    const Wide last = n > 0 ? Wide{kMax} / n : Wide{kMin} / n;
+    if (last < kMax) {
+      ASSERT_EQ(Scaled(n, static_cast<std::int64_t>(last)), InRange(Wide{n} * last)) << n;
+      ASSERT_NE(Scaled(n, static_cast<std::int64_t>(last)), std::nullopt) << n;
+      ASSERT_EQ(Scaled(n, static_cast<std::int64_t>(last + 1)), std::nullopt) << n;
+    }
+  }
+}
+
+TEST(CurrencyTest, AmountTimesAmountMatchesWideArithmeticOrRaisesOverflow) {
+  const std::vector<std::int64_t> counts = Counts(8122026, 400);
+  for (const std::int64_t a : counts) {
+    for (const std::int64_t b : counts) {
+      ASSERT_EQ(Product(a, b), InRange(testing::RoundedProduct(a, b))) << a << " × " << b;
+    }
+  }
+}
+
+TEST(CurrencyTest, ExactHalvesGoToTheEvenCount) {
+  // 5000 × b ÷ 10,000 = b ÷ 2: a half exactly when b is odd.
+  struct Row {
+    std::int64_t b, count;
+  };
+  for (const Row& r : {Row{-5, -2}, Row{-3, -2}, Row{-1, 0}, Row{1, 0}, Row{3, 2}, Row{5, 2},
+                       Row{7, 4}, Row{2, 1}, Row{-4, -2}}) {
+    EXPECT_EQ(Product(5000, r.b), r.count) << r.b;
+    EXPECT_EQ(Product(r.b, 5000), r.count) << r.b;
+  }
+  EXPECT_EQ(Product(25, 200), 0);  // 0.5 again, from other factors
+  EXPECT_EQ(Product(75, 200), 2);  // 1.5
+  // Halves one count either side of them are not halves.
+  EXPECT_EQ(Product(5001, 1), 1);
+  EXPECT_EQ(Product(4999, 1), 0);
+  // Halves at both ends of the range: kMax is odd, so kMax × 5000 ÷ 10,000 ends in .5.
+  EXPECT_EQ(Product(kMax, 5000), 4611686018427387904);
+  EXPECT_EQ(Product(kMin + 1, 5000), -4611686018427387904);
+  EXPECT_EQ(Product(kMin, 5000), -4611686018427387904);
+}
+
+TEST(CurrencyTest, AmountTimesAmountOverflowsExactlyWhereTheRoundedResultLeavesTheRange) {
+  for (const std::int64_t a : {std::int64_t{10000}, std::int64_t{10001}, std::int64_t{12345678},
+                               std::int64_t{3} * 10000 + 3, kMax / 10000, kMax}) {
+    // The largest b whose rounded product still fits, found by bisection on the oracle.
+    std::int64_t fits = 0;
+    std::int64_t overflows = kMax;
+    if (InRange(testing::RoundedProduct(a, overflows))) continue;
+    while (overflows - fits > 1) {
+      const std::int64_t middle = fits + (overflows - fits) / 2;
+      (InRange(testing::RoundedProduct(a, middle)) ? fits : overflows) = middle;
+    }
+    EXPECT_EQ(Product(a, fits), InRange(testing::RoundedProduct(a, fits))) << a;
+    EXPECT_NE(Product(a, fits), std::nullopt) << a;
+    EXPECT_EQ(Product(a, overflows), std::nullopt) << a;
+    EXPECT_EQ(Product(-a, fits), InRange(testing::RoundedProduct(-a, fits))) << a;
+    EXPECT_EQ(Product(-a, overflows + 1), std::nullopt) << a;
+  }
 }
 
 }  // namespace

@@ -56,43 +56,23 @@ TEST(LocaleTest, PosixNamesMapToIcuNames) {
   }
 }
 
-TEST(LocaleTest, FormatCurrencyRoundsHalfAwayFromZeroToTheCurrencyDecimals) {
-  const LocaleServices us("en_US");
-  struct Row {
-    std::int64_t count;
-    const char* shown;
-  };
-  for (const Row& r : {
-           Row{0, "$0.00"},
-           Row{125000, "$12.50"},
-           Row{1250, "$0.13"},
-           Row{-1250, "-$0.13"},
-           Row{9876, "$0.99"},
-           Row{49, "$0.00"},
-           Row{50, "$0.01"},
-           Row{-1, "$0.00"},
-           Row{12345678901, "$1,234,567.89"},
-           Row{INT64_MAX, "$922,337,203,685,477.58"},
-           Row{INT64_MIN, "-$922,337,203,685,477.58"},
-       }) {
-    EXPECT_EQ(us.FormatCurrency(Currency::FromCount(r.count)), r.shown) << r.count;
-  }
-}
-
-TEST(LocaleTest, FormatCurrencyFollowsTheLocale) {
+TEST(LocaleTest, FormatCurrencyRoundsHalfAwayFromZeroAsTheLocaleWrites) {
   struct Row {
     const char* locale;
     std::int64_t count;
     const char* shown;
   };
-  for (const Row& r : {
-           Row{"de_DE.UTF-8", 12345678, "1.234,57\u00A0€"},
-           Row{"en_GB", -5000, "-£0.50"},
-           Row{"fr_FR@euro", 10000, "1,00\u00A0€"},
-           Row{"C", 10000, "$1.00"},
-       }) {
+  for (const Row& r :
+       {Row{"en_US", 0, "$0.00"}, Row{"en_US", 125000, "$12.50"}, Row{"en_US", 1250, "$0.13"},
+        Row{"en_US", -1250, "-$0.13"}, Row{"en_US", 9876, "$0.99"}, Row{"en_US", 49, "$0.00"},
+        Row{"en_US", 50, "$0.01"}, Row{"en_US", -1, "$0.00"},
+        Row{"en_US", 12345678901, "$1,234,567.89"},
+        Row{"en_US", INT64_MAX, "$922,337,203,685,477.58"},
+        Row{"en_US", INT64_MIN, "-$922,337,203,685,477.58"},
+        Row{"de_DE.UTF-8", 12345678, "1.234,57\u00A0€"}, Row{"en_GB", -5000, "-£0.50"},
+        Row{"fr_FR@euro", 10000, "1,00\u00A0€"}, Row{"C", 10000, "$1.00"}}) {
     EXPECT_EQ(LocaleServices(r.locale).FormatCurrency(Currency::FromCount(r.count)), r.shown)
-        << r.locale;
+        << r.locale << ' ' << r.count;
   }
 }
 

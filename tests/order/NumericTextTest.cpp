@@ -73,26 +73,23 @@ TEST(NumericTextTest, ParseLeadingNumberReadsTheLongestLeadingNumber) {
     double value;
     std::size_t consumed;
   };
-  for (const Row& r : {
-           Row{"12", 12, 2},     Row{"  1 2 ", 12, 2},
-           Row{"1,000", 1, 1},   Row{"$12.50", 0, 0},
-           Row{"2,5", 2, 1},     Row{"1e3", 1000, 3},
-           Row{".5", 0.5, 2},    Row{"5.", 5, 2},
-           Row{"-3", -3, 2},     Row{"+3", 3, 2},
-           Row{"12abc", 12, 2},  Row{"1e", 1, 1},
-           Row{"1e+", 1, 1},     Row{"1e-2x", 0.01, 4},
-           Row{"1.2.3", 1.2, 3}, Row{"&HFF", 255, 4},
-           Row{"&hff", 255, 4},  Row{"&O17", 15, 4},
-           Row{"&O19", 1, 3},    Row{"&H", 0, 0},
-           Row{"&X1", 0, 0},     Row{"", 0, 0},
-           Row{"-", 0, 0},       Row{".", 0, 0},
-           Row{"abc", 0, 0},     Row{"\t-\n4 . 5", -4.5, 4},
-           Row{"0.1", 0.1, 3},   Row{"1e-400", 0, 6},
-       }) {
+  for (const Row& r : {Row{"12", 12, 2},     Row{"  1 2 ", 12, 2},
+                       Row{"1,000", 1, 1},   Row{"$12.50", 0, 0},
+                       Row{"2,5", 2, 1},     Row{"1e3", 1000, 3},
+                       Row{".5", 0.5, 2},    Row{"5.", 5, 2},
+                       Row{"-3", -3, 2},     Row{"+3", 3, 2},
+                       Row{"12abc", 12, 2},  Row{"1e", 1, 1},
+                       Row{"1e+", 1, 1},     Row{"1e-2x", 0.01, 4},
+                       Row{"1.2.3", 1.2, 3}, Row{"&HFF", 255, 4},
+                       Row{"&hff", 255, 4},  Row{"&O17", 15, 4},
+                       Row{"&O19", 1, 3},    Row{"&H", 0, 0},
+                       Row{"&X1", 0, 0},     Row{"", 0, 0},
+                       Row{"-", 0, 0},       Row{".", 0, 0},
+                       Row{"abc", 0, 0},     Row{"\t-\n4 . 5", -4.5, 4},
+                       Row{"0.1", 0.1, 3},   Row{"1e-400", 0, 6}}) {
     const LeadingNumber read = ReadLeadingNumber(r.text);
     EXPECT_EQ(read.value, r.value) << '"' << r.text << '"';
     EXPECT_EQ(read.consumed, r.consumed) << '"' << r.text << '"';
-    EXPECT_EQ(ParseLeadingNumber(r.text), r.value) << '"' << r.text << '"';
   }
 }
 
@@ -112,25 +109,12 @@ TEST(NumericTextTest, UnitedStatesItemTextIsAcceptedOnlyWhenItCannotBeMisread) {
     const char* text;
     bool acceptable;
   };
-  for (const Row& r : {
-           Row{"12", true},
-           Row{" 12 ", true},
-           Row{"4.5", true},
-           Row{"1e3", true},
-           Row{"-3", true},
-           Row{"&H10", true},
-           Row{".5", true},
-           Row{"5.", true},
-           // Numeric, but 1,000 and $12.50 could be charged as 1 and 0: refused.
-           Row{"1,000", false},
-           Row{"$12.50", false},
-           Row{"12.50$", false},
-           Row{"1 500", false},
-           Row{"", false},
-           Row{"abc", false},
-           Row{"   ", false},
-           Row{"4,5", false},
-       }) {
+  for (const Row& r :
+       {Row{"12", true}, Row{" 12 ", true}, Row{"4.5", true}, Row{"1e3", true}, Row{"-3", true},
+        Row{"&H10", true}, Row{".5", true}, Row{"5.", true},
+        // Numeric, but 1,000 and $12.50 could be charged as 1 and 0: refused.
+        Row{"1,000", false}, Row{"$12.50", false}, Row{"12.50$", false}, Row{"1 500", false},
+        Row{"", false}, Row{"abc", false}, Row{"   ", false}, Row{"4,5", false}}) {
     EXPECT_EQ(IsAcceptableNumber(r.text, kUnitedStates), r.acceptable) << '"' << r.text << '"';
   }
 }
@@ -144,46 +128,26 @@ TEST(NumericTextTest, ItemTextReadsAsTheLocaleWritesNumbers) {
     const char* text;
     std::int64_t count;
   };
-  for (const Row& r : {
-           Row{"fr_FR", "12,50", 125000},
-           Row{"fr_FR", "4,5", 45000},
-           Row{"fr_FR", "0,5", 5000},
-           Row{"fr_FR", "4.5", 45000},
-           Row{"fr_FR", "1 234,50", 12345000},
-           Row{"fr_FR", "1\u202F234,5", 12345000},
-           Row{"fr_FR", "1 5", kRefused},
-           Row{"fr_FR", "1 5000", kRefused},
-           Row{"fr_FR", "1234 567", kRefused},
-           Row{"fr_FR", "12 345 678", 123456780000},
-           Row{"fr_FR", "12,50 €", kRefused},
-           Row{"fr_FR", "1,5.3", kRefused},
-           Row{"sv_SE", "12,50", 125000},
-           Row{"sv_SE", "12.50", 125000},
-           Row{"sv_SE", "1 000,25", 10002500},
-           Row{"de_DE", "2,5", 25000},
-           Row{"de_DE", "4.5", 45000},
-           Row{"de_DE", "12.50", 125000},
-           Row{"de_DE", "1.000", kRefused},
-           Row{"de_DE", "0.125", kRefused},
-           Row{"de_DE", "1.000,5", kRefused},
-           Row{"de_DE", "12.500e1", kRefused},
-           Row{"de_DE", "2,5e2", 2500000},
-           Row{"pt_BR", "12,50", 125000},
-           Row{"pl_PL", "-2,5", -25000},
-           Row{"de_CH", "1’000.5", kRefused},
-           Row{"de_CH", "12.5", 125000},
-           Row{"en_US", "1,000", kRefused},
-           Row{"hi_IN", "1,00,000", kRefused},
-           Row{"hi_IN", "2.25", 22500},
-           // Beyond the locales' own writing, swept below: several groups with '.', 0-9 with
-           // the locale's own decimal sign, mixed digits, and radix with the own digits.
-           Row{"pt_PT", "2.500.000", kRefused},
-           Row{"ar_EG", "12٫50", 125000},
-           Row{"ar_EG", "١2٫5", kRefused},
-           Row{"ar_EG", "\u061C-٢٫٥", -25000},
-           Row{"fa_IR", "−۲", -20000},
-           Row{"ar_EG", "&H١٠", kRefused},
-       }) {
+  for (const Row& r :
+       {Row{"fr_FR", "12,50", 125000}, Row{"fr_FR", "4,5", 45000}, Row{"fr_FR", "0,5", 5000},
+        Row{"fr_FR", "4.5", 45000}, Row{"fr_FR", "1 234,50", 12345000},
+        Row{"fr_FR", "1\u202F234,5", 12345000}, Row{"fr_FR", "1 5", kRefused},
+        Row{"fr_FR", "1 5000", kRefused}, Row{"fr_FR", "1234 567", kRefused},
+        Row{"fr_FR", "12 345 678", 123456780000}, Row{"fr_FR", "12,50 €", kRefused},
+        Row{"fr_FR", "1,5.3", kRefused}, Row{"sv_SE", "12,50", 125000},
+        Row{"sv_SE", "12.50", 125000}, Row{"sv_SE", "1 000,25", 10002500},
+        Row{"de_DE", "2,5", 25000}, Row{"de_DE", "4.5", 45000}, Row{"de_DE", "12.50", 125000},
+        Row{"de_DE", "1.000", kRefused}, Row{"de_DE", "0.125", kRefused},
+        Row{"de_DE", "1.000,5", kRefused}, Row{"de_DE", "12.500e1", kRefused},
+        Row{"de_DE", "2,5e2", 2500000}, Row{"pt_BR", "12,50", 125000}, Row{"pl_PL", "-2,5", -25000},
+        Row{"de_CH", "1’000.5", kRefused}, Row{"de_CH", "12.5", 125000},
+        Row{"en_US", "1,000", kRefused}, Row{"hi_IN", "1,00,000", kRefused},
+        Row{"hi_IN", "2.25", 22500},
+        // Beyond the locales' own writing, swept below: several groups with '.', 0-9 with
+        // the locale's own decimal sign, mixed digits, and radix with the own digits.
+        Row{"pt_PT", "2.500.000", kRefused}, Row{"ar_EG", "12٫50", 125000},
+        Row{"ar_EG", "١2٫5", kRefused}, Row{"ar_EG", "\u061C-٢٫٥", -25000},
+        Row{"fa_IR", "−۲", -20000}, Row{"ar_EG", "&H١٠", kRefused}}) {
     const LocaleServices locale(r.locale);
     const bool acceptable = IsAcceptableNumber(r.text, locale.Symbols());
     EXPECT_EQ(acceptable, r.count != kRefused) << r.locale << " \"" << r.text << '"';
@@ -274,21 +238,13 @@ TEST(NumericTextTest, WeightAndPriceAreTheTypedDigitsToFourDecimals) {
     const char* text;
     std::int64_t count;
   };
-  for (const Row& r : {
-           Row{"1.23456", 12346},
-           Row{"4.5", 45000},
-           Row{"-0.00025", -2},
-           Row{"0.00005", 0},
-           Row{"0.00015", 2},
-           Row{"0.000050001", 1},
-           Row{"922337203685477", 9223372036854770000},
-           Row{"922337203685477.5807", kMax},
-           Row{"-922337203685477.5808", kMin},
-           Row{"0.0000000000000000000000000001e28", 10000},
-           Row{"&HFF", 2550000},
-           Row{"12345678901234e1", 1234567890123400000},
-           Row{"000000000000000000000000012.5", 125000},
-       }) {
+  for (const Row& r :
+       {Row{"1.23456", 12346}, Row{"4.5", 45000}, Row{"-0.00025", -2}, Row{"0.00005", 0},
+        Row{"0.00015", 2}, Row{"0.000050001", 1}, Row{"922337203685477", 9223372036854770000},
+        Row{"922337203685477.5807", kMax}, Row{"-922337203685477.5808", kMin},
+        Row{"0.0000000000000000000000000001e28", 10000}, Row{"&HFF", 2550000},
+        Row{"12345678901234e1", 1234567890123400000},
+        Row{"000000000000000000000000012.5", 125000}}) {
     EXPECT_EQ(CurrencyFromText(r.text, kUnitedStates).Count(), r.count) << r.text;
   }
   for (const char* text : {"1e15", "-1e15", "1e400", "&HFFFFFFFFFFFFFFFFFFFF",

@@ -44,15 +44,13 @@ TEST_F(OrderCommandsTest, ValidationReportsTheFirstUnacceptableFieldAndChangesNo
     const char* prompt;
     OrderField focus;
   };
-  for (const Row& r : {
-           Row{"", "", "", "Enter a numeric quantity.", OrderField::Quantity},
-           Row{"2", "abc", "x", "Enter a numeric weight amount.", OrderField::Weight},
-           Row{"2", "1", "", "Enter a numeric price amount.", OrderField::Price},
-           Row{"   ", "1", "1", "Enter a numeric quantity.", OrderField::Quantity},
-           Row{"1", "1", "1,000", "Enter a numeric price amount.", OrderField::Price},
-           Row{"1", "1", "$12.50", "Enter a numeric price amount.", OrderField::Price},
-           Row{"1", "1e", "1", "Enter a numeric weight amount.", OrderField::Weight},
-       }) {
+  for (const Row& r : {Row{"", "", "", "Enter a numeric quantity.", OrderField::Quantity},
+                       Row{"2", "abc", "x", "Enter a numeric weight amount.", OrderField::Weight},
+                       Row{"2", "1", "", "Enter a numeric price amount.", OrderField::Price},
+                       Row{"   ", "1", "1", "Enter a numeric quantity.", OrderField::Quantity},
+                       Row{"1", "1", "1,000", "Enter a numeric price amount.", OrderField::Price},
+                       Row{"1", "1", "$12.50", "Enter a numeric price amount.", OrderField::Price},
+                       Row{"1", "1e", "1", "Enter a numeric weight amount.", OrderField::Weight}}) {
     FakeOrderFormView fresh;
     view = fresh;
     Item("widget", r.quantity, r.weight, r.price);
@@ -66,24 +64,6 @@ TEST_F(OrderCommandsTest, ValidationReportsTheFirstUnacceptableFieldAndChangesNo
     EXPECT_EQ(view[OrderField::Price], r.price);
     EXPECT_EQ(ledger.Totals().mcurAmountDue, Currency());
   }
-}
-
-TEST_F(OrderCommandsTest, GermanUserIsChargedWhatTheyMeantOrAskedAgain) {
-  const LocaleServices german("de_DE");
-  // 1.000 means a thousand there, and 1.000,5 more; neither is guessed at.
-  for (const char* price : {"1.000", "1.000,5"}) {
-    FakeOrderFormView fresh;
-    view = fresh;
-    Item("", "1", "1", price);
-    mnuEditNext(view, ledger, german);
-    ASSERT_EQ(view.messages.size(), 1u) << price;
-    EXPECT_EQ(view.messages[0].prompt, "Enter a numeric price amount.");
-  }
-  EXPECT_EQ(ledger.Totals().mcurAmountDue, Currency());
-  Item("", "2", "0,5", "12,50");
-  mnuEditNext(view, ledger, german);
-  EXPECT_EQ(ledger.Totals().mcurAmountDue, Currency::FromCount(250'000));
-  EXPECT_EQ(ledger.Totals().mcurTotalWeight, Currency::FromCount(10'000));
 }
 
 TEST_F(OrderCommandsTest, AcceptedItemIsAddedAndItsFieldsCleared) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 
 #include "order/LocaleServices.h"
 #include "order/OrderLedger.h"
@@ -14,28 +15,24 @@ constexpr Currency Count(std::int64_t tenThousandths) {
   return Currency::FromCount(tenThousandths);
 }
 
-TEST(OrderLedgerTest, EmptyOrderSummarisesToZero) {
-  const OrderSummary s = OrderLedger().ComputeSummary("CA");
-  EXPECT_EQ(s.amountDue, Currency());
-  EXPECT_EQ(s.salesTax, Currency());
-  EXPECT_EQ(s.shipping, Currency());
-  EXPECT_EQ(s.totalDue, Currency());
-}
-
-TEST(OrderLedgerTest, SummaryOfTwoItemsWithTaxShippingAndTotal) {
+TEST(OrderLedgerTest, ItemsAddUpToASummaryThatChangesNothingAndResetEmptiesThem) {
   OrderLedger ledger;
-  ledger.AddItem(2, Count(30'000), Count(100'000));
-  EXPECT_EQ(ledger.Totals().mcurAmountDue, Count(200'000));
-  EXPECT_EQ(ledger.Totals().mcurTotalWeight, Count(60'000));
+  ledger.AddItem(3, Count(10'000), Count(50'000));
+  ledger.AddItem(-1, Count(10'000), Count(50'000));  // a returned item lowers both
+  EXPECT_EQ(ledger.Totals().mcurAmountDue, Count(100'000));
+  EXPECT_EQ(ledger.Totals().mcurTotalWeight, Count(20'000));
   const OrderSummary s = ledger.ComputeSummary("ca");
-  EXPECT_EQ(s.amountDue, Count(200'000));
-  EXPECT_EQ(s.salesTax, Count(16'000));
-  EXPECT_EQ(s.shipping, Count(25'000));
-  EXPECT_EQ(s.totalDue, Count(241'000));
-  // Two summaries in a row agree, and a summary changes nothing.
-  const OrderSummary again = ledger.ComputeSummary("ca");
-  EXPECT_EQ(again.totalDue, s.totalDue);
-  EXPECT_EQ(ledger.Totals().mcurAmountDue, Count(200'000));
+  const OrderSummary expected{Count(100'000), Count(8'000), Count(15'000), Count(123'000)};
+  for (const OrderSummary& again : {s, ledger.ComputeSummary("ca")}) {
+    EXPECT_EQ(
+        std::tie(again.amountDue, again.salesTax, again.shipping, again.totalDue),
+        std::tie(expected.amountDue, expected.salesTax, expected.shipping, expected.totalDue));
+  }
+  EXPECT_EQ(ledger.Totals().mcurAmountDue, Count(100'000));
+  ledger.ResetOrder();
+  EXPECT_EQ(ledger.Totals().mcurAmountDue, Currency());
+  EXPECT_EQ(ledger.Totals().mcurTotalWeight, Currency());
+  EXPECT_EQ(ledger.ComputeSummary("CA").totalDue, Currency());
 }
 
 TEST(OrderLedgerTest, TaxOnlyForExactlyCaliforniaAfterUpperCasing) {
@@ -79,17 +76,6 @@ TEST(OrderLedgerTest, AddItemIsAllOrNothing) {
   EXPECT_THROW(heavy.AddItem(1, Currency::FromCount(1), Count(50'000)), Overflow);
   EXPECT_EQ(heavy.Totals().mcurAmountDue, Count(10'000));
   EXPECT_EQ(heavy.Totals().mcurTotalWeight.Count(), INT64_MAX);
-}
-
-TEST(OrderLedgerTest, NegativeItemsLowerTheTotalsAndResetEmptiesThem) {
-  OrderLedger ledger;
-  ledger.AddItem(3, Count(20'000), Count(45'000));
-  ledger.AddItem(-1, Count(20'000), Count(45'000));
-  EXPECT_EQ(ledger.Totals().mcurAmountDue, Count(90'000));
-  EXPECT_EQ(ledger.Totals().mcurTotalWeight, Count(40'000));
-  ledger.ResetOrder();
-  EXPECT_EQ(ledger.Totals().mcurAmountDue, Currency());
-  EXPECT_EQ(ledger.Totals().mcurTotalWeight, Currency());
 }
 
 TEST(OrderLedgerTest, SummaryOverflowChangesNothing) {

@@ -18,6 +18,7 @@
 
 #include "AnsweringModalRunner.h"
 #include "FormUser.h"
+#include "Ink.h"
 #include "NewForm.h"
 #include "OffscreenTestMain.h"
 #include "ScopedEnvironment.h"
@@ -154,18 +155,6 @@ class FormPrintTest : public QObject {
     return QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
   }
 
-  /// The part of the page that is not paper.
-  static QRect Printing(const QImage& page) {
-    QRect box;
-    for (int y = 0; y < page.height(); ++y) {
-      const uchar* row = page.constScanLine(y);
-      for (int x = 0; x < page.width(); ++x) {
-        if (row[x] < 245) box |= QRect(x, y, 1, 1);
-      }
-    }
-    return box;
-  }
-
   /// The largest mean difference of grey levels, 0 to 255, over the squares of `side`
   /// pixels that tile two images of one size. A field or figure printed with the wrong text
   /// stands out in its square; a whole-image mean would dilute it.
@@ -266,7 +255,7 @@ class FormPrintTest : public QObject {
     USER_STEP(PrintForm());
     // For the README: how long the window is busy handing the page over.
     qInfo("Print Form took %lld ms", busy.elapsed());
-    QCOMPARE(modals_->shown.size(), std::size_t{filled ? 2U : 0U});
+    QCOMPARE(modals_->shown.size(), filled ? 2 : 0);
     QCOMPARE(FormReader(*form_).Fields(), fields);
     QString pdf;
     QVERIFY2(QTest::qWaitFor(
@@ -287,7 +276,7 @@ class FormPrintTest : public QObject {
 #endif
     const QImage page = Page(pdf);
     QVERIFY2(!page.isNull(), "the PDF is not one page");
-    const QRect printing = Printing(page);
+    const QRect printing = InkWithin(page, page.rect(), qRgb(255, 255, 255), 10);  // not paper
     QVERIFY2(printing.width() > page.width() / 2, "the page is blank or the form is tiny");
     const double shownRatio = double(shown.width()) / shown.height();
     const double printedRatio = double(printing.width()) / printing.height();
@@ -323,13 +312,8 @@ class FormPrintTest : public QObject {
     QVERIFY(server_.Accept(printer_, false));
 
     USER_STEP(PrintForm());
-    QCOMPARE(modals_->shown.size(), std::size_t{1});
-    const auto& message = modals_->shown.front();
-    QCOMPARE(message.title, QString("Quistral"));
-    QCOMPARE(message.text, QString::fromUtf8(WindowMessages::kPrintFailedPrompt.data(),
-                                             WindowMessages::kPrintFailedPrompt.size()));
-    QCOMPARE(message.icon, QMessageBox::Warning);
-    QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(modals_->shown,
+             QList{Message(form_.get(), "Quistral", Prompt(WindowMessages::kPrintFailedPrompt))});
     QVERIFY(!JobsPending());
     QCOMPARE(FormReader(*form_).Fields(), fields);
     QCOMPARE(FormReader(*form_).Figures(), figures);
@@ -354,7 +338,7 @@ class FormPrintTest : public QObject {
     QTest::qWait(3000);
     QCOMPARE(server_.Jobs(CUPS_WHICHJOBS_ALL), jobs);
     QCOMPARE(Printed(), before);
-    QCOMPARE(modals_->shown.size(), std::size_t{1});
+    QCOMPARE(modals_->shown.size(), 1);
     QVERIFY(modals_->shown.front().text.isEmpty());  // the notice; no message after it
   }
 };

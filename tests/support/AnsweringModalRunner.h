@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <string_view>
 
 #include "window/ModalRunner.h"
 
@@ -25,11 +27,26 @@ class AnsweringModalRunner : public ModalRunner {
     bool visible = false;
     bool modal = false;
     bool active = false;
+
+    friend bool operator==(const Shown& a, const Shown& b) {
+      return a.title == b.title && a.text == b.text && a.icon == b.icon && a.buttons == b.buttons &&
+             a.owner == b.owner && a.visible == b.visible && a.modal == b.modal &&
+             a.active == b.active;
+    }
+    friend char* toString(const Shown& s) {
+      return QTest::toString(QString(R"("%1": "%2", icon %3, buttons %4, owner %5%6%7%8)")
+                                 .arg(s.title, s.text)
+                                 .arg(int(s.icon))
+                                 .arg(int(s.buttons))
+                                 .arg(s.owner ? s.owner->objectName() : QString("none"))
+                                 .arg(s.visible ? ", visible" : "", s.modal ? ", modal" : "",
+                                      s.active ? ", active" : ""));
+    }
   };
 
   /// The next dialogs' answers, in order; a dialog with none left is answered with Return.
   std::deque<std::function<void(QDialog&)>> answers;
-  std::vector<Shown> shown;
+  QList<Shown> shown;
 
   int Run(QDialog& dialog) override {
     dialog.open();
@@ -65,5 +82,18 @@ class AnsweringModalRunner : public ModalRunner {
     return dialog.result();
   }
 };
+
+/// One of the window's messages as the user must get it: over `owner`, modal and with the
+/// keyboard, with OK alone.
+inline AnsweringModalRunner::Shown Message(QWidget* owner, const QString& title,
+                                           const QString& text,
+                                           QMessageBox::Icon icon = QMessageBox::Warning) {
+  return {title, text, icon, QMessageBox::Ok, owner, true, true, true};
+}
+
+/// One of the window's own texts, as its messages show it untranslated.
+inline QString Prompt(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 }  // namespace window::testing

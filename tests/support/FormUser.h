@@ -80,12 +80,14 @@ class FormReader {
     for (const QLabel* figure : FigureLabels()) texts << figure->text();
     return texts;
   }
+  /// The fields in tab order.
+  static QStringList FieldNames() {
+    return {"txtName",        "txtStreet",   "txtCity",   "txtState", "txtZip",
+            "txtDescription", "txtQuantity", "txtWeight", "txtPrice"};
+  }
   QStringList Fields() const {
     QStringList texts;
-    for (const char* name : {"txtName", "txtStreet", "txtCity", "txtState", "txtZip",
-                             "txtDescription", "txtQuantity", "txtWeight", "txtPrice"}) {
-      texts << Text(name);
-    }
+    for (const QString& name : FieldNames()) texts << Text(qPrintable(name));
     return texts;
   }
 

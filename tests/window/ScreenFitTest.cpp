@@ -113,7 +113,7 @@ class ScreenFitTest : public QObject {
         if (!qobject_cast<const FigureLabel*>(label)) shown << label->text();
       }
       USER_STEP(Choose(Qt::Key_E, Qt::Key_N));
-      QCOMPARE(modals_.shown.size(), std::size_t{1});
+      QCOMPARE(modals_.shown.size(), 1);
       shown << modals_.shown.back().title << modals_.shown.back().text;
       modals_.shown.clear();
       for (const QString& text : shown) QVERIFY2(IsPseudo(text), qPrintable(text));
@@ -154,12 +154,27 @@ class ScreenFitTest : public QObject {
         QVERIFY2(!box->geometry().intersects(drawn),
                  qPrintable(caption->objectName() + " is covered by " + box->objectName()));
       }
+      // Within its group's frame, and before its box in the reading direction.
+      if (auto* group = qobject_cast<FormGroupBox*>(caption->parentWidget())) {
+        const QRect frame = group->rect().adjusted(1, group->TitleRect().center().y() + 1, -1, -1);
+        QVERIFY2(frame.contains(drawn), qPrintable(caption->objectName() + " leaves its frame"));
+      }
+      if (QWidget* box = caption->buddy(); box && caption->objectName() != "Label5") {
+        QCOMPARE(drawn.center().x() > box->geometry().center().x(), rightToLeft_);
+      }
       // At the size the desktop asks for, never smaller.
       QVERIFY2(caption->font().pointSizeF() >= points_, qPrintable(caption->objectName()));
       if (caption->objectName() == "Label11") tallest = caption;  // "Total Amount Due:"
     }
     for (const FormGroupBox* group : form->findChildren<FormGroupBox*>()) {
-      QVERIFY2(group->rect().contains(group->TitleRect()), qPrintable(group->objectName()));
+      const QRect title = group->TitleRect();
+      QVERIFY2(group->rect().contains(title), qPrintable(group->objectName()));
+      for (const QWidget* control : group->findChildren<QWidget*>()) {
+        QVERIFY2(control->geometry().top() >= title.bottom(), qPrintable(control->objectName()));
+      }
+      for (const QLineEdit* box : group->findChildren<QLineEdit*>()) {
+        QVERIFY2(box->fontMetrics().height() <= box->height(), qPrintable(box->objectName()));
+      }
     }
     // The figures are drawn at least as large as their captions.
     QVERIFY(tallest != nullptr);
@@ -179,8 +194,7 @@ class ScreenFitTest : public QObject {
       QVERIFY2(InView(*focused, *form), qPrintable(focused->objectName() + " is out of view"));
       QTest::keyClick(focused, Qt::Key_Tab);
     }
-    QCOMPARE(reached, QStringList({"txtName", "txtStreet", "txtCity", "txtState", "txtZip",
-                                   "txtDescription", "txtQuantity", "txtWeight", "txtPrice"}));
+    QCOMPARE(reached, FormReader::FieldNames());
   }
 };
 

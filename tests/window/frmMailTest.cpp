@@ -1,6 +1,3 @@
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
@@ -10,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
@@ -19,10 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -41,38 +37,6 @@
 namespace window {
 
 using namespace testing;
-
-/// A print server that takes connections and never answers: a socket that listens and
-/// never accepts, named to the print system for as long as it lives.
-class SilentPrintServer {
- public:
-  SilentPrintServer() : previous_(qgetenv("CUPS_SERVER")) {
-    socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = Path().toLocal8Bit();
-    std::memcpy(address.sun_path, path.constData(),
-                std::min(sizeof(address.sun_path) - 1, std::size_t(path.size())));
-    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(socket_, 16) != 0) {
-      qFatal("no socket for the silent print server");
-    }
-    qputenv("CUPS_SERVER", path);
-  }
-  ~SilentPrintServer() {
-    ::close(socket_);
-    qputenv("CUPS_SERVER", previous_);
-  }
-  SilentPrintServer(const SilentPrintServer&) = delete;
-  SilentPrintServer& operator=(const SilentPrintServer&) = delete;
-
-  QString Path() const { return folder_.filePath("cups.sock"); }
-
- private:
-  QTemporaryDir folder_;
-  QByteArray previous_;
-  int socket_ = -1;
-};
 
 /// Drives the real window as a person does: keys go to whatever has the focus, menus are
 /// opened with their access keys, and message boxes are answered with Return.
@@ -100,6 +64,7 @@ class frmMailTest : public QObject {
     return taken;
   }
 
+  const QFont desktopFont_ = QApplication::font();
   const order::LocaleServices us_{"en_US"};
   /// A test's other locale; outlives the form that reads it.
   std::unique_ptr<order::LocaleServices> locale_;
@@ -114,6 +79,7 @@ class frmMailTest : public QObject {
   }
 
   void cleanup() {
+    QApplication::setFont(desktopFont_);
     form_.reset();
     modals_.reset();
     locale_.reset();
@@ -140,8 +106,7 @@ class frmMailTest : public QObject {
   }
 
   void tabWalksTheFieldsInOrderAndBack() {
-    const QStringList order{"txtName",        "txtStreet",   "txtCity",   "txtState", "txtZip",
-                            "txtDescription", "txtQuantity", "txtWeight", "txtPrice"};
+    const QStringList order = FormReader::FieldNames();
     for (qsizetype i = 1; i <= order.size(); ++i) {
       Press(Qt::Key_Tab);
       QCOMPARE(Focused(), order[i % order.size()]);
@@ -152,27 +117,14 @@ class frmMailTest : public QObject {
     }
   }
 
-  void accessKeysFocusTheirFields_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("Alt+N") << int(Qt::Key_N) << "txtName";
-    QTest::newRow("Alt+T") << int(Qt::Key_T) << "txtStreet";
-    QTest::newRow("Alt+C") << int(Qt::Key_C) << "txtCity";
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << "txtState";
-    QTest::newRow("Alt+Z") << int(Qt::Key_Z) << "txtZip";
-    QTest::newRow("Alt+D") << int(Qt::Key_D) << "txtDescription";
-    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << "txtQuantity";
-    QTest::newRow("Alt+W") << int(Qt::Key_W) << "txtWeight";
-    QTest::newRow("Alt+R") << int(Qt::Key_R) << "txtPrice";
-  }
-
   void accessKeysFocusTheirFields() {
-    QFETCH(int, key);
-    QFETCH(QString, field);
-    // Start somewhere else, so a key that does nothing cannot pass.
-    form_->findChild<QLineEdit*>(field == "txtZip" ? "txtName" : "txtZip")->setFocus();
-    Press(Qt::Key(key), Qt::AltModifier);
-    QCOMPARE(Focused(), field);
+    const QStringList fields = FormReader::FieldNames();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+      // Start somewhere else, so a key that does nothing cannot pass.
+      form_->findChild<QLineEdit*>(fields[(i + 1) % fields.size()])->setFocus();
+      Press(Qt::Key(QString("NTCAZDQWR")[i].unicode()), Qt::AltModifier);
+      QCOMPARE(Focused(), fields[i]);
+    }
   }
 
   void menusOpenWithTheirAccessKeys() {
@@ -300,14 +252,7 @@ class frmMailTest : public QObject {
     const QStringList figures = Figures();
 
     USER_STEP(Item("Vase", item[0], item[1], item[2]));
-    QCOMPARE(modals_->shown.size(), std::size_t{1});
-    const auto& message = modals_->shown.front();
-    QCOMPARE(message.title, QString("Validation Error"));
-    QCOMPARE(message.text, prompt);
-    QCOMPARE(message.icon, QMessageBox::Warning);
-    QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(message.owner.data(), form_.get());
-    QVERIFY(message.visible && message.modal);
+    QCOMPARE(modals_->shown, QList{Message(form_.get(), "Validation Error", prompt)});
 
     QCOMPARE(Focused(), field);
     QCOMPARE(Fields().mid(5), (QStringList{"Vase"} + item));
@@ -333,14 +278,8 @@ class frmMailTest : public QObject {
     USER_STEP(Item("Ship", "1", "1", "900000000000000"));
     USER_STEP(Summary());
 
-    QCOMPARE(modals_->shown.size(), std::size_t{2});
-    for (const auto& message : modals_->shown) {
-      QCOMPARE(message.title, QString("Quistral"));
-      QCOMPARE(message.text, QString::fromUtf8(WindowMessages::kOverflowPrompt.data(),
-                                               WindowMessages::kOverflowPrompt.size()));
-      QCOMPARE(message.icon, QMessageBox::Warning);
-      QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    }
+    const auto overflow = Message(form_.get(), "Quistral", Prompt(WindowMessages::kOverflowPrompt));
+    QCOMPARE(modals_->shown, QList({overflow, overflow}));
     QCOMPARE(Figures(), figures);
     // The window still works.
     USER_STEP(NextOrder());
@@ -463,7 +402,7 @@ class frmMailTest : public QObject {
       Press(Qt::Key_Return);
     });
     USER_STEP(Choose(Qt::Key_E, Qt::Key_F));
-    QCOMPARE(modals_->shown.size(), std::size_t{1});
+    QCOMPARE(modals_->shown.size(), 1);
     QCOMPARE(modals_->shown[0].owner.data(), form_.get());
     QVERIFY(modals_->shown[0].modal && modals_->shown[0].active);
     QCOMPARE(opened.family(), QString("Sans Serif"));
@@ -555,45 +494,29 @@ class frmMailTest : public QObject {
 
   void aboutNamesTheAuthor() {
     USER_STEP(Choose(Qt::Key_H, Qt::Key_A));
-    QCOMPARE(modals_->shown.size(), std::size_t{1});
-    const auto& about = modals_->shown.front();
-    QCOMPARE(about.title, QString("About My Program"));
-    QCOMPARE(about.text, QString("Programmed by Velloran"));
-    QCOMPARE(about.icon, QMessageBox::NoIcon);
-    QCOMPARE(about.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(about.owner.data(), form_.get());
-    QVERIFY(about.visible && about.modal);
+    QCOMPARE(modals_->shown, QList{Message(form_.get(), "About My Program",
+                                           "Programmed by Velloran", QMessageBox::NoIcon)});
   }
 
-  void printFormWithoutAPrinterSaysSoAndKeepsTheOrder() {
-    // The test's print system has no server, so there is no default printer.
+  void printProblemsAreSaidAndTheOrderKept() {
     Fill(Qt::Key_N, "Ann");
     USER_STEP(Item("Cup", "1", "1", "2"));
     USER_STEP(Summary());
     const QStringList fields = Fields();
     const QStringList figures = Figures();
+    // The test's print system has no server, so there is no default printer; then an office
+    // server named in the user's settings, and switched off: nothing listens on port 1 here.
     USER_STEP(PrintForm());
-    QCOMPARE(modals_->shown.size(), std::size_t{1});
-    const auto& message = modals_->shown.front();
-    QCOMPARE(message.title, QString("Quistral"));
-    QCOMPARE(message.text, QString::fromUtf8(WindowMessages::kNoPrinterPrompt.data(),
-                                             WindowMessages::kNoPrinterPrompt.size()));
-    QCOMPARE(message.icon, QMessageBox::Warning);
-    QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    {
+      const testing_support::ScopedEnvironment office({{"CUPS_SERVER", "127.0.0.1:1"}});
+      USER_STEP(PrintForm());
+    }
+    QCOMPARE(modals_->shown,
+             QList({Message(form_.get(), "Quistral", Prompt(WindowMessages::kNoPrinterPrompt)),
+                    Message(form_.get(), "Quistral",
+                            Prompt(WindowMessages::kUnreachablePrompt).arg("127.0.0.1:1"))}));
     QCOMPARE(Fields(), fields);
     QCOMPARE(Figures(), figures);
-  }
-
-  void aNamedPrintServerThatRefusesIsNamed() {
-    // An office server named in the user's settings, and switched off: nothing listens on
-    // port 1 of this machine.
-    const testing_support::ScopedEnvironment office({{"CUPS_SERVER", "127.0.0.1:1"}});
-    USER_STEP(PrintForm());
-    QCOMPARE(modals_->shown.size(), std::size_t{1});
-    QCOMPARE(modals_->shown.front().text,
-             QString::fromUtf8(WindowMessages::kUnreachablePrompt.data(),
-                               WindowMessages::kUnreachablePrompt.size())
-                 .arg("127.0.0.1:1"));
   }
 
   void printModuleIsFoundAsTheProgramFindsItAndItsAbsenceIsSaid() {
@@ -623,18 +546,21 @@ class frmMailTest : public QObject {
         USER_STEP(Choose(Qt::Key_E, Qt::Key_N));
       else
         USER_STEP(Summary());
-      QCOMPARE(modals_->shown.size(), std::size_t{command == Qt::Key_N ? 1U : 2U});
-      QCOMPARE(modals_->shown.back().text,
-               QString::fromUtf8(WindowMessages::kCommandFailedPrompt.data(),
-                                 WindowMessages::kCommandFailedPrompt.size()));
-      QCOMPARE(modals_->shown.back().icon, QMessageBox::Warning);
+      QCOMPARE(modals_->shown.size(), command == Qt::Key_N ? 1 : 2);
+      QCOMPARE(modals_->shown.back(),
+               Message(form_.get(), "Quistral", Prompt(WindowMessages::kCommandFailedPrompt)));
       QCOMPARE(Fields(), fields);
     }
     QVERIFY(form_->isVisible());
   }
 
   void aPrintServerThatNeverAnswersFreezesNothingAndIsNamed() {
-    const SilentPrintServer server;
+    // A print server that takes connections and never answers.
+    const QTemporaryDir folder;
+    const QString socket = folder.filePath("cups.sock");
+    QLocalServer silent;
+    QVERIFY(silent.listen(socket));
+    const testing_support::ScopedEnvironment server({{"CUPS_SERVER", qPrintable(socket)}});
     const PrintTiming timing{std::chrono::milliseconds(300), std::chrono::milliseconds(1500)};
     form_ = std::make_unique<frmMail>(
         *modals_, [this]() -> const order::LocaleServices& { return us_; }, timing);
@@ -667,12 +593,9 @@ class frmMailTest : public QObject {
              qPrintable(events.join(' ')));
     events.removeAll("tick");
     QCOMPARE(events, QStringList({"notice", "bound", "notice gone", "message"}));
-    QCOMPARE(modals_->shown.size(), std::size_t{2});
-    const auto& message = modals_->shown.back();
-    QCOMPARE(message.text, QString::fromUtf8(WindowMessages::kNoAnswerPrompt.data(),
-                                             WindowMessages::kNoAnswerPrompt.size())
-                               .arg(server.Path()));
-    QCOMPARE(message.icon, QMessageBox::Warning);
+    QCOMPARE(modals_->shown.size(), 2);
+    QCOMPARE(modals_->shown.back(),
+             Message(form_.get(), "Quistral", Prompt(WindowMessages::kNoAnswerPrompt).arg(socket)));
     QCOMPARE(Fields(), fields);
 
     // Cancel ends the wait at once, well before the print system's time is up, and says
@@ -689,8 +612,29 @@ class frmMailTest : public QObject {
     events << "returned";
     QTRY_VERIFY(events.contains("bound"));
     QCOMPARE(events, QStringList({"cancel", "returned", "bound"}));
-    QCOMPARE(modals_->shown.size(), std::size_t{1});
+    QCOMPARE(modals_->shown.size(), 1);
     QCOMPARE(Fields(), fields);
+  }
+
+  void aDesktopFontChangeReflowsTheFormAndKeepsTheOrder() {
+    const QFont desktop = QApplication::font();
+    Type("Ann Smith");
+    USER_STEP(Item("Teapot", "2", "3", "10"));
+    USER_STEP(Summary());
+    const FormReader reader(*form_);
+    const QStringList fields = reader.Fields();
+    const QStringList figures = reader.Figures();
+
+    QApplication::setFont(QFont("DejaVu Sans", 16));
+    QTRY_VERIFY(form_->centralWidget()->width() > 404);
+    QVERIFY(reader.FigureLabels().front()->font().pointSizeF() > 9.75);
+    QCOMPARE(reader.Fields(), fields);
+    QCOMPARE(reader.Figures(), figures);
+
+    QApplication::setFont(desktop);
+    QTRY_COMPARE(form_->centralWidget()->size(), QSize(404, 366));
+    QCOMPARE(reader.FigureLabels().front()->font().pointSizeF(), 9.75);
+    QCOMPARE(reader.Fields(), fields);
   }
 
   void exitClosesTheWindow() {
