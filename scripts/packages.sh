@@ -40,7 +40,10 @@ TEST_PACKAGES=(
   weston qt6-wayland qt6-translations-l10n
   # The Debian 13 root the test command builds and tests in once more.
   mmdebstrap
-  # Static checks, and clang with its fuzzing and sanitizer runtimes for the fuzz targets:
-  # Debian's default version of each, so that the three always match.
-  clang-tidy clang libclang-rt-dev
+  # Clang with its fuzzing and sanitizer runtimes for the fuzz targets: Debian's default
+  # version of each, so that the two always match.
+  clang libclang-rt-dev
+  # The static checks: clang-tidy 22, in Debian 12's security archive and Debian 13's main
+  # one, walks the program's own code and not the system's headers, in a third of 14's time.
+  clang-tidy-22
 )

@@ -9,9 +9,10 @@
 # static checks and the everyday tests again on Debian 13. Each build is a preset of
 # CMakePresets.json, built in build/<preset>.
 #
-# Two lanes run side by side, so that no core waits: the everyday build with its checks, and
-# the other builds. Builds and static checks give way to tests (nice), and
-# one test run goes at a time, as tests share displays and timings. Each stage's time is
+# Two lanes run side by side, so that no core waits: the everyday build with its checks, the
+# fuzz targets and the clang and core builds in one; the package, the sanitizers and the
+# release build in the other. Builds and static checks give way to tests (nice), and one
+# test run goes at a time, as tests share displays and timings. Each stage's time is
 # printed as it ends, each line with its lane's name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -79,16 +80,16 @@ builds_lane() {
   stage "The package, built twice from two folders, alike to the byte" package_twice
   stage "Unit and window tests under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer" preset asan
   stage "The window and its printing under ThreadSanitizer" preset tsan
-  stage "Fuzzing, $fuzz_seconds s a target" fuzzing
   stage "Build and unit tests (preset release)" preset release
-  stage "Build and unit tests (preset release-clang)" preset release-clang
-  stage "Build and unit tests (preset core)" preset core
 }
 checks_lane() {
   stage "Build (preset dev)" dev_build
   stage "Static checks (clang-tidy, .clang-tidy)" static_checks
   stage "Tests (preset dev), the package's checks on that package" dev_tests
   stage "The README's commands, as a newcomer runs them" one_test_run tests/readme/run-readme-commands.sh .
+  stage "Fuzzing, $fuzz_seconds s a target" fuzzing
+  stage "Build and unit tests (preset release-clang)" preset release-clang
+  stage "Build and unit tests (preset core)" preset core
 }
 
 stage "Formatting" formatting

@@ -9,7 +9,7 @@ scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" "$
 echo "== Debian 13: build (preset dev)"
 cmake --preset dev
 cmake --build --preset dev
-echo "== Debian 13: static checks (clang-tidy $(clang-tidy --version | sed -n 's/.*version \([0-9.]*\).*/\1/p'))"
+echo "== Debian 13: static checks (clang-tidy $(clang-tidy-22 --version | sed -n 's/.*version \([0-9.]*\).*/\1/p'))"
 tests/static/clang-tidy.sh build/dev "$PWD/(order|window|app|tests|bench|tools)/"
 echo "== Debian 13: tests (preset dev)"
 ctest --preset dev
