@@ -77,12 +77,12 @@ std::vector<Oracle>& Oracles() {
   return oracles;
 }
 
-/// ICU's reading of the text, rounded as the item fields round (ties to even) to that many
-/// decimals and written as a plain integer count; nothing where ICU does not read all of it.
 /// Where ICU reads the text but has no finite value for it.
 constexpr const char* kNoReading = "none";
 
-/// decimals is 4 (an amount's count) or 0 (a quantity).
+/// ICU's reading of the text, rounded as the item fields round (ties to even) to `decimals`
+/// (4 for an amount's count, 0 for a quantity) and written as a plain integer count; nothing
+/// where ICU does not read all of it.
 std::optional<std::string> IcuCount(const icu::NumberFormat& parser, const std::string& text,
                                     int decimals) {
   const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
@@ -141,40 +141,33 @@ std::string WithoutMarks(std::string_view text) {
 }
 
 /// What ICU is given: the text without the blanks around it, a leading '+' and direction
-/// marks, which ICU does not read, and with a typed blank as the locale's grouping separator. As
-/// typed, its
-/// '.' and exponent are left as they are; otherwise they are the locale's own decimal sign
-/// and exponent, as the item fields read them.
+/// marks, which ICU does not read, and with a typed blank as the locale's grouping separator.
+/// As typed, its '.' and exponent are left as they are; otherwise they are the locale's own
+/// decimal sign and exponent, as the item fields read them.
 std::string ForIcu(std::string_view typed, const Oracle& oracle, bool asTyped) {
   const std::string plain = WithoutMarks(typed);
   const std::string_view text = plain;
   const order::NumberSymbols& symbols = oracle.services.Symbols();
   constexpr std::array<std::string_view, 8> blanks{" ",  "\t", "\n",     "\r",
                                                    "\v", "\f", "\u00A0", "\u202F"};
-  const auto blankAt = [&](std::size_t i) -> std::size_t {
+  // The length of the blank that begins at `from`, or ends at `to` when `ending`; 0 if none.
+  const auto blank = [&](std::size_t from, std::size_t to, bool ending) -> std::size_t {
     for (const std::string_view b : blanks) {
-      if (text.substr(i).starts_with(b)) return b.size();
+      const std::string_view part = text.substr(from, to - from);
+      if (ending ? part.ends_with(b) : part.starts_with(b)) return b.size();
     }
     return 0;
   };
   std::size_t first = 0;
-  while (first < text.size() && blankAt(first) > 0) first += blankAt(first);
   std::size_t last = text.size();
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (const std::string_view b : blanks) {
-      if (last - first >= b.size() && text.substr(first, last - first).ends_with(b)) {
-        last -= b.size();
-        trimmed = true;
-      }
-    }
-  }
+  while (const std::size_t b = blank(first, last, false)) first += b;
+  while (const std::size_t b = blank(first, last, true)) last -= b;
   std::string written;
   if (first < last && text[first] == '+') ++first;
   for (std::size_t i = first; i < last;) {
-    if (const std::size_t blank = blankAt(i)) {
+    if (const std::size_t b = blank(i, last, false)) {
       written += symbols.grouping.front();
-      i += blank;
+      i += b;
     } else if (text[i] == '.' && !asTyped) {
       written += symbols.ownDecimal;
       ++i;
@@ -196,6 +189,11 @@ std::string OurCount(Read read) {
   } catch (const order::Overflow&) {
     return "overflow";
   }
+}
+
+/// The count an amount's text is read as, or "overflow".
+std::string AmountOf(const std::string& text, const order::NumberSymbols& symbols) {
+  return OurCount([&] { return order::CurrencyFromText(text, symbols).Count(); });
 }
 
 /// Whether an integer written out lies in [low, high]: strtoll saturates beyond its range,
@@ -247,21 +245,17 @@ void CheckAnyText(std::string_view text, const Oracle& oracle) {
             "a plain decimal is what strtod reads", text, oracle.name);
   }
   if (!acceptable) return;
-  const auto count = [&symbols](const std::string& written) -> std::optional<std::int64_t> {
-    try {
-      return order::CurrencyFromText(written, symbols).Count();
-    } catch (const order::Overflow&) {
-      return std::nullopt;
-    }
-  };
   const std::string plain(text);
-  const std::optional<std::int64_t> amount = count(plain);
-  Require(count(" " + plain + "\t") == amount, "blanks around an amount change nothing", text,
-          oracle.name);
+  const std::string amount = AmountOf(plain, symbols);
+  Require(AmountOf(" " + plain + "\t", symbols) == amount, "blanks around an amount change nothing",
+          text, oracle.name);
   if (order::IsAcceptableNumber("-" + plain, symbols)) {
-    const std::optional<std::int64_t> negated = count("-" + plain);
-    Require(!amount || !negated || *negated == -*amount, "a minus sign negates the amount", text,
-            oracle.name);
+    const std::string negated = AmountOf("-" + plain, symbols);
+    const std::string expected = amount == "0"             ? amount
+                                 : amount.starts_with('-') ? amount.substr(1)
+                                                           : "-" + amount;
+    Require(amount == "overflow" || negated == "overflow" || negated == expected,
+            "a minus sign negates the amount", text, oracle.name);
   }
 }
 
@@ -301,14 +295,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view digits = std::string_view(plain).substr(radix + 2);
     const std::uint64_t value = std::strtoull(std::string(digits).c_str(), nullptr, hex ? 16 : 8);
     if (digits.size() <= 12) {
-      Require(OurCount([&] { return order::CurrencyFromText(text, symbols).Count(); }) ==
-                  std::to_string(value * 10'000),
+      Require(AmountOf(text, symbols) == std::to_string(value * 10'000),
               "a radix amount is its value", text, oracle.name);
     }
     return 0;
   }
-  const std::string amount =
-      OurCount([&] { return order::CurrencyFromText(text, symbols).Count(); });
+  const std::string amount = AmountOf(text, symbols);
   // First the text as the clerk typed it: where the locale's own writing gives it one
   // meaning (1.000 is a thousand in Austria), ours must be that one.
   const std::string typed = ForIcu(text, oracle, true);

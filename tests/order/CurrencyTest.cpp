@@ -46,35 +46,25 @@ std::optional<std::int64_t> Product(std::int64_t a, std::int64_t b) {
 }
 
 std::vector<std::int64_t> EdgeCounts() {
-  std::vector<std::int64_t> counts{kMin,       kMin + 1,    kMin / 2,     -10001,       -10000,
-                                   -9999,      -5000,       -2,           -1,           0,
-                                   1,          2,           5000,         9999,         10000,
-                                   10001,      kMax / 2,    kMax / 2 + 1, kMax - 1,     kMax,
-                                   3037000499, -3037000499, 303700049997, -303700049997};
-  return counts;
+  return {kMin,       kMin + 1,    kMin / 2,     -10001,       -10000,
+          -9999,      -5000,       -2,           -1,           0,
+          1,          2,           5000,         9999,         10000,
+          10001,      kMax / 2,    kMax / 2 + 1, kMax - 1,     kMax,
+          3037000499, -3037000499, 303700049997, -303700049997};
 }
 
-/// Counts of every magnitude, from a few bits to all 64, of either sign.
-std::vector<std::int64_t> RandomCounts(std::mt19937_64& random, std::size_t how_many) {
-  std::vector<std::int64_t> counts;
-  for (std::size_t i = 0; i < how_many; ++i) {
-    const unsigned bits = 1 + random() % 64;
-    if (bits == 64) {
-      counts.push_back(static_cast<std::int64_t>(random()));
-      continue;
-    }
-    const auto magnitude = static_cast<std::int64_t>(random() & ((std::uint64_t{1} << bits) - 1));
-    counts.push_back(random() % 2 == 0 ? magnitude : -magnitude);
-  }
-  return counts;
-}
-
-/// The edge counts, then `how_many` random ones drawn from `seed`.
-std::vector<std::int64_t> Counts(std::uint64_t seed, std::size_t how_many) {
-  std::mt19937_64 random(seed);
+/// The edge counts, then `how_many` random ones of every magnitude, from a few bits to all
+/// 64, of either sign.
+std::vector<std::int64_t> Counts(std::size_t how_many) {
+  std::mt19937_64 random(8122026);
   std::vector<std::int64_t> counts = EdgeCounts();
-  const std::vector<std::int64_t> more = RandomCounts(random, how_many);
-  counts.insert(counts.end(), more.begin(), more.end());
+  while (counts.size() < EdgeCounts().size() + how_many) {
+    const unsigned bits = 1 + random() % 64;
+    const std::uint64_t mask = bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
+    const auto magnitude = static_cast<std::int64_t>(random() & mask);
+    // All 64 bits carry their own sign; fewer are given one, and never overflow negated.
+    counts.push_back(bits < 64 && random() % 2 != 0 ? -magnitude : magnitude);
+  }
   return counts;
 }
 
@@ -145,7 +135,7 @@ TEST(CurrencyTest, QuantityTimesAmountMatchesWideArithmeticOrRaisesOverflow) {
 }
 
 TEST(CurrencyTest, AmountTimesAmountMatchesWideArithmeticOrRaisesOverflow) {
-  const std::vector<std::int64_t> counts = Counts(8122026, 400);
+  const std::vector<std::int64_t> counts = Counts(400);
   for (const std::int64_t a : counts) {
     for (const std::int64_t b : counts) {
       ASSERT_EQ(Product(a, b), InRange(testing::RoundedProduct(a, b))) << a << " × " << b;

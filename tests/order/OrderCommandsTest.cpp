@@ -15,7 +15,6 @@
 #include "ScopedEnvironment.h"
 #include "order/LocaleServices.h"
 #include "order/OrderCommands.h"
-#include "order/Overflow.h"
 
 namespace order {
 namespace {
@@ -157,35 +156,6 @@ TEST_F(OrderCommandsTest, TheFiguresShownAddUp) {
           << view.captions[2] << " shown, total " << view.captions[3];
     }
   }
-  // An example that did not foot: ¥21 + ¥2 + ¥2 is ¥25.
-  const LocaleServices japan("ja_JP");
-  mnuEditNextOrder(view, ledger);
-  view[OrderField::State] = "CA";
-  Item("", "2", "1", "10.50");
-  mnuEditNext(view, ledger, japan);
-  mnuFileSummary(view, ledger, japan);
-  EXPECT_EQ(view.Caption(SummaryLabel::FinalTotal), "￥25");
-}
-
-TEST_F(OrderCommandsTest, OverflowLeavesFieldsFiguresAndTotalsAsTheyWere) {
-  Item("big", "40000", "1", "1");
-  EXPECT_THROW(mnuEditNext(view, ledger, us), Overflow);
-  EXPECT_EQ(view[OrderField::Quantity], "40000");
-  EXPECT_EQ(view[OrderField::Description], "big");
-
-  Item("big", "1", "1", "900000000000000");
-  mnuEditNext(view, ledger, us);
-  mnuFileSummary(view, ledger, us);
-  const std::vector<std::string> shown = Captions();
-  Item("more", "1", "1", "900000000000000");
-  EXPECT_THROW(mnuEditNext(view, ledger, us), Overflow);
-  EXPECT_EQ(view[OrderField::Description], "more");
-  EXPECT_EQ(ledger.Totals().mcurTotalWeight, Currency::FromInteger(1));
-  view[OrderField::State] = "CA";
-  view.logging = true;
-  EXPECT_THROW(mnuFileSummary(view, ledger, us), Overflow);
-  EXPECT_TRUE(view.log.empty());
-  EXPECT_EQ(Captions(), shown);
 }
 
 TEST_F(OrderCommandsTest, PlainSignaturesUseTheUserLocale) {

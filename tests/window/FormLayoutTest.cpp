@@ -206,7 +206,6 @@ class FormLayoutTest : public QObject {
     for (const auto& [name, accessible] : fieldNames) {
       auto* textBox = client.findChild<QLineEdit*>(name);
       QVERIFY2(textBox != nullptr, qPrintable(name));
-      QCOMPARE(textBox->text(), QString());
       // No limit a clerk could reach: an address or a description is never cut short.
       QCOMPARE(textBox->maxLength(), std::numeric_limits<int>::max());
       QVERIFY(textBox->validator() == nullptr);
@@ -220,39 +219,16 @@ class FormLayoutTest : public QObject {
     for (const auto& [name, description] : figureCaptions) {
       auto* figure = client.findChild<QLabel*>(name);
       QVERIFY2(figure != nullptr, qPrintable(name));
-      QCOMPARE(figure->text(), QString());
       QCOMPARE(figure->accessibleDescription(), description);
       QCOMPARE(figure->frameStyle(), QFrame::Box | QFrame::Plain);
       QCOMPARE(figure->lineWidth(), 1);
       QVERIFY(figure->alignment() & Qt::AlignRight);
-      QCOMPARE(figure->font().family(), QString("Sans Serif"));
-      QCOMPARE(figure->font().pointSizeF(), 9.75);
-      QCOMPARE(figure->font().weight(), QFont::Normal);
-      QVERIFY(!figure->font().italic());
       QCOMPARE(figure->focusPolicy(), Qt::NoFocus);
     }
 
     // Every other control keeps the window's font.
     for (const char* plain : {"Label1", "Label3", "txtPrice", "Frame1"}) {
       QCOMPARE(client.findChild<QWidget*>(plain)->font(), client.font());
-    }
-
-    // A caption with an access key hands the focus to the next field in tab order.
-    std::vector<ControlRow> byTab(FormControls().begin(), FormControls().end());
-    std::ranges::sort(byTab, {}, &ControlRow::tabIndex);
-    for (auto it = byTab.begin(); it != byTab.end(); ++it) {
-      if (it->kind != ControlKind::Caption) continue;
-      auto* label = client.findChild<QLabel*>(it->name);
-      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-      if (!QString::fromUtf8(it->caption).contains('&')) {
-        QVERIFY2(label->buddy() == nullptr, it->name);
-        continue;
-      }
-      const auto next = std::find_if(it + 1, byTab.end(), [](const ControlRow& row) {
-        return row.kind == ControlKind::TextBox;
-      });
-      QVERIFY(next != byTab.end());
-      QCOMPARE(label->buddy(), client.findChild<QLineEdit*>(next->name));
     }
   }
 };

@@ -277,9 +277,12 @@ class frmMailTest : public QObject {
     // A price the ledger holds, but whose total with tax passes the money range.
     USER_STEP(Item("Ship", "1", "1", "900000000000000"));
     USER_STEP(Summary());
+    // A second passes the range of the order's amount: refused whole, the item kept.
+    USER_STEP(Item("Ship", "1", "1", "900000000000000"));
+    QCOMPARE(Fields().mid(5), (QStringList{"Ship", "1", "1", "900000000000000"}));
 
     const auto overflow = Message(form_.get(), "Quistral", Prompt(WindowMessages::kOverflowPrompt));
-    QCOMPARE(modals_->shown, QList({overflow, overflow}));
+    QCOMPARE(modals_->shown, QList({overflow, overflow, overflow}));
     QCOMPARE(Figures(), figures);
     // The window still works.
     USER_STEP(NextOrder());
@@ -541,16 +544,12 @@ class frmMailTest : public QObject {
     Fill(Qt::Key_D, "Cup");
     Fill(Qt::Key_Q, "1");
     const QStringList fields = Fields();
-    for (const Qt::Key command : {Qt::Key_N, Qt::Key_S}) {
-      if (command == Qt::Key_N)
-        USER_STEP(Choose(Qt::Key_E, Qt::Key_N));
-      else
-        USER_STEP(Summary());
-      QCOMPARE(modals_->shown.size(), command == Qt::Key_N ? 1 : 2);
-      QCOMPARE(modals_->shown.back(),
-               Message(form_.get(), "Quistral", Prompt(WindowMessages::kCommandFailedPrompt)));
-      QCOMPARE(Fields(), fields);
-    }
+    USER_STEP(Choose(Qt::Key_E, Qt::Key_N));
+    USER_STEP(Summary());
+    const auto failed =
+        Message(form_.get(), "Quistral", Prompt(WindowMessages::kCommandFailedPrompt));
+    QCOMPARE(modals_->shown, QList({failed, failed}));
+    QCOMPARE(Fields(), fields);
     QVERIFY(form_->isVisible());
   }
 
