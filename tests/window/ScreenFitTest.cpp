@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "AnsweringModalRunner.h"
 #include "FormUser.h"
@@ -219,9 +220,10 @@ int main(int argc, char* argv[]) {
   qputenv("QT_FONT_DPI", dpi);
   const qreal points = QByteArray(argv[2]).toDouble();
   int first = 4;
-  const auto option = [&first, argc, argv](std::string_view name) {
-    const bool named = first < argc && argv[first] == name;
-    first += named ? 1 : 0;
+  const std::vector<std::string_view> given(argv, argv + argc);
+  const auto option = [&first, &given](std::string_view name) {
+    const bool named = first < std::ssize(given) && given[first] == name;
+    if (named) ++first;
     return named;
   };
   const bool rightToLeft = option("rtl");
