@@ -10,8 +10,8 @@
 # CMakePresets.json, built in build/<preset>.
 #
 # Two lanes run side by side, so that no core waits: the everyday build with its checks, the
-# fuzz targets and the clang and core builds in one; the package, the sanitizers and the
-# release build in the other. Builds and static checks give way to tests (nice), and one
+# fuzz targets and the clang and core builds in one; the package, the sanitizers, the
+# release build and the README's commands in the other. Builds and static checks give way to tests (nice), and one
 # test run goes at a time, as tests share displays and timings. Each stage's time is
 # printed as it ends, each line with its lane's name.
 set -euo pipefail
@@ -81,12 +81,13 @@ builds_lane() {
   stage "Unit and window tests under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer" preset asan
   stage "The window and its printing under ThreadSanitizer" preset tsan
   stage "Build and unit tests (preset release)" preset release
+  # After the release build, whose programs the README and CONTRIBUTING name.
+  stage "The README's commands, as a newcomer runs them" one_test_run tests/readme/run-readme-commands.sh .
 }
 checks_lane() {
   stage "Build (preset dev)" dev_build
   stage "Static checks (clang-tidy, .clang-tidy)" static_checks
   stage "Tests (preset dev), the package's checks on that package" dev_tests
-  stage "The README's commands, as a newcomer runs them" one_test_run tests/readme/run-readme-commands.sh .
   stage "Fuzzing, $fuzz_seconds s a target" fuzzing
   stage "Build and unit tests (preset release-clang)" preset release-clang
   stage "Build and unit tests (preset core)" preset core
