@@ -11,9 +11,9 @@
 #
 # Two lanes run side by side, so that no core waits: the everyday build with its checks, the
 # fuzz targets and the clang and core builds in one; the package, the sanitizers, the
-# release build and the README's commands in the other. Builds and static checks give way to tests (nice), and one
-# test run goes at a time, as tests share displays and timings. Each stage's time is
-# printed as it ends, each line with its lane's name.
+# release build and the README's commands in the other. Builds and static checks give way
+# to tests (nice), and one test run goes at a time, as tests share displays and timings.
+# Each stage's time is printed as it ends, each line with its lane's name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
