@@ -23,8 +23,9 @@ PACKAGING_PACKAGES=(file)
 TEST_PACKAGES=(
   git clang-format
   libgtest-dev libbenchmark-dev
-  # A real X server for the tests that start the program as a user does.
-  xvfb xauth xdotool
+  # A real X server for the tests that start the program as a user does, and a window
+  # manager to frame the window as a desktop does.
+  xvfb xauth xdotool openbox
   # A private print server with a PDF printer, and the tools that read its PDFs back.
   cups printer-driver-cups-pdf poppler-utils
   # The validators of the desktop entry and the metainfo, and xprop, which reads the window's

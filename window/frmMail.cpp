@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "order/Overflow.h"
 #include "window/FigureLabel.h"
 #include "window/FontFactor.h"
+#include "window/FormScroller.h"
 #include "window/ModalRunner.h"
 #include "window/PrintModule.h"
 #include "window/ScreenReaderSupport.h"
@@ -259,10 +259,22 @@ void frmMail::RefitSummary() {
 }
 
 void frmMail::BringIntoView(const QWidget& control) {
-  const QRect view = scroller_->viewport()->rect();
-  const QRect box(control.mapTo(scroller_->viewport(), QPoint()), control.size());
-  // Some room around it where there is room, so that its caption shows too; none where the
-  // box only just fits, or an edge of it would be cut.
+  const QWidget* viewport = scroller_->viewport();
+  const QRect view = viewport->rect();
+  QRect box(control.mapTo(viewport, QPoint()), control.size());
+  // With its caption, so that the clerk sees which field it is; where the two are wider than
+  // the view, the caption and the start of the box, where the text begins.
+  for (const QLabel* caption : client_->findChildren<QLabel*>()) {
+    const QRect whole = box | QRect(caption->mapTo(viewport, QPoint()), caption->size());
+    QRect both = whole;
+    if (both.width() > view.width()) {
+      both.setWidth(view.width());
+      if (client_->isRightToLeft()) both.moveRight(whole.right());
+    }
+    if (caption->buddy() == &control && both.height() <= view.height()) box = both;
+  }
+  // Some room around it where there is room; none where the box only just fits, or an edge
+  // of it would be cut.
   const QSize margin = ((view.size() - box.size()) / 2).boundedTo(QSize(50, 50)).expandedTo({});
   // How far the form must move left and up for the box to show whole.
   const auto shift = [](int first, int last, int viewFirst, int viewLast, int room) {
@@ -293,9 +305,8 @@ void frmMail::FitClientToScreen() {
   if (scroller_ == nullptr) {
     QWidget* const focused = QApplication::focusWidget();
     takeCentralWidget();
-    scroller_ = new QScrollArea;
+    scroller_ = new FormScroller;
     scroller_->setObjectName(QStringLiteral("formScroller"));
-    scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidget(client_);
     setCentralWidget(scroller_);
     if (focused != nullptr && client_->isAncestorOf(focused)) focused->setFocus();
@@ -322,11 +333,9 @@ QSize frmMail::ClientRoom() const {
   // What the window adds to its client area: the menu bar, and the frame the window
   // manager draws. Until the window is shown neither is known, so the menu bar's height
   // and a title bar of the style's are allowed for.
-  const QSize decoration = isVisible()
-                               ? frameGeometry().size() - centralWidget()->size()
-                               : QSize(0, menuBar()->sizeHint().height() +
-                                              style()->pixelMetric(QStyle::PM_TitleBarHeight));
-  return screen()->availableGeometry().size() - decoration;
+  const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
+                                  : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  return screen()->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
 }
 
 void frmMail::SetFocus(OrderField field) {

@@ -13,14 +13,13 @@
 #include "window/PrintTiming.h"
 #include "window/dlgCommon.h"
 
-class QScrollArea;
-
 namespace order {
 class LocaleServices;
 }
 
 namespace window {
 
+class FormScroller;
 class ModalRunner;
 class PrintModule;
 class ScreenReaderSupport;
@@ -100,7 +99,7 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   /// The form itself: the window's central widget, or the scroll area's where it scrolls.
   QWidget* client_ = nullptr;
   /// Only while the form is larger than the screen's room; owned by the window.
-  QScrollArea* scroller_ = nullptr;
+  FormScroller* scroller_ = nullptr;
   /// Brings the focused field into view; ended before the window is taken apart.
   QMetaObject::Connection focusFollower_;
   std::unique_ptr<ScreenReaderSupport> screenReader_;
