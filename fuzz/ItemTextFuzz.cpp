@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,14 +216,6 @@ std::string Piece(std::uint8_t byte, const order::NumberSymbols& symbols) {
   return {static_cast<char>(byte)};
 }
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string compact;
-  for (const char c : text) {
-    if (c != ' ' && c != '\t' && c != '\n') compact.push_back(c);
-  }
-  return compact;
-}
-
 /// What the rules promise of any text: it is read without a fault; the leading number is
 /// within the text, never NaN, and where it is the whole of a plain decimal it is what the
 /// C library reads; blanks around an amount change nothing, and a minus sign negates it.
@@ -237,7 +228,8 @@ void CheckAnyText(std::string_view text, const Oracle& oracle) {
   Require(read.consumed <= read.length && read.length <= text.size(),
           "the leading number reads no more than the text has", text, oracle.name);
   Require(!std::isnan(read.value), "the leading number is never NaN", text, oracle.name);
-  const std::string compact = WithoutBlanks(text);
+  std::string compact(text);  // as the leading-number rule reads it, without its blanks
+  std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
   if (read.ReadsWholeText() && read.consumed > 0 && !compact.starts_with('&')) {
     char* end = nullptr;
     const double expected = std::strtod(compact.c_str(), &end);

@@ -106,15 +106,6 @@ Typed Written(Bytes& bytes, char decimal) {
   return {(negative ? "-" : "") + digits, negative ? -count : count};
 }
 
-/// A count in ten-thousandths to the nearest whole, ties to even: a quantity.
-Wide WholeHalfEven(Wide count) {
-  Wide floor = count / kScale;
-  if (floor * kScale > count) --floor;
-  const Wide rest = count - floor * kScale;
-  if (rest * 2 > kScale || (rest * 2 == kScale && floor % 2 != 0)) ++floor;
-  return floor;
-}
-
 /// A count as a figure shows it: to the cent, halves away from zero.
 Wide ToCents(Wide count) {
   const Wide magnitude = (count < 0 ? -count : count) + 50;
@@ -173,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           Require(view.fields == before.fields, "a refused item changes no field");
           break;
         }
-        const Wide quantity = WholeHalfEven(*known[6]);
+        const Wide quantity = RoundedProduct(*known[6], 1);  // to whole units, ties to even
         const Wide itemWeight = quantity * *known[7];
         const Wide itemAmount = quantity * *known[8];
         const bool fits = quantity >= INT16_MIN && quantity <= INT16_MAX && FitsCount(*known[7]) &&

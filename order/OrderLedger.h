@@ -20,6 +20,8 @@ struct OrderSummary {
   Currency salesTax;
   Currency shipping;
   Currency totalDue;  ///< (amountDue + salesTax) + shipping
+
+  friend bool operator==(const OrderSummary&, const OrderSummary&) = default;
 };
 
 /// 8 % of the amount when the state text, upper-cased in the user's LC_CTYPE locale, is

@@ -75,6 +75,8 @@ session() {
   # No window manager gives the focus back once the message is gone; do as one would.
   sleep 0.5
   timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus back"
+  step "City" "City: text" alt c
+  step "Zip" "Zip: text" alt z
   step "State" "State: text" alt a
   xdotool type ca
   step "File menu" "Print Form" alt f

@@ -43,12 +43,5 @@ TEST(AppStartTest, QtDialogsFollowTheUsersLanguage) {
   }
 }
 
-TEST(AppStartTest, AnUnreachableDisplayIsOneLineNamingBoth) {
-  const std::string line = UnreachableDisplayLine(":7", nullptr);
-  EXPECT_EQ(line.find('\n'), std::string::npos);
-  EXPECT_NE(line.find("DISPLAY=:7"), std::string::npos);
-  EXPECT_NE(line.find("WAYLAND_DISPLAY=unset"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace app

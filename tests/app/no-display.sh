@@ -6,8 +6,8 @@
 # Usage: no-display.sh path/to/quistral
 set -uo pipefail
 program=$1
-check() {  # what, then the environment to run in
-  local what=$1 output status
+check() {  # what, then the environment to run in; leaves what the program said in $output
+  local what=$1 status
   shift
   output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>&1)
   status=$?
@@ -19,6 +19,8 @@ check() {  # what, then the environment to run in
 }
 check "no desktop session"
 check "an X display nobody answers" DISPLAY=:987
+[[ "$output" == *"DISPLAY=:987, WAYLAND_DISPLAY=unset"* ]] ||
+  { echo "FAIL: an X display nobody answers: the displays tried are not named" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 check "a Wayland compositor nobody runs" XDG_RUNTIME_DIR="$scratch" WAYLAND_DISPLAY=nobody \

@@ -2,9 +2,9 @@
 # Starts the real program on a private X server and uses it through the keyboard, as a
 # person would: the window must appear at its size, a refused item and Help › About must
 # each bring up a real message box that Return dismisses, and File › Exit must end the
-# program with status 0. The window must hand the desktop its icon, drawn, at every size a
-# window manager asks for; given a desktop entry, its StartupWMClass must name the window's
-# class, so a dock files the window under that entry.
+# program with status 0. The window must hand the desktop its icon, drawn and with its
+# corners clear, at every size a window manager asks for; given a desktop entry, its
+# StartupWMClass must name the window's class, so a dock files the window under that entry.
 # Usage: opens-under-x.sh path/to/quistral [path/to/entry.desktop]
 set -euo pipefail
 program=$(realpath "$1")
@@ -39,6 +39,7 @@ LC_ALL=C xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
         drawn = 0
         for (p = 0; p < value[i] * value[i + 1]; p++) drawn += value[i + 2 + p] >= 16777216
         seen[value[i] "x" value[i + 1]] = drawn
+        corner[value[i] "x" value[i + 1]] = value[i + 2] >= 16777216
       }
       for (size = 16; size <= 128; size *= 2) {
         if (!((size "x" size) in seen)) { print "no " size " px window icon"; exit 1 }
@@ -46,6 +47,7 @@ LC_ALL=C xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
           print "the " size " px window icon is blank (" seen[size "x" size] " pixels)"
           exit 1
         }
+        if (corner[size "x" size]) { print "the " size " px window icon fills its corner"; exit 1 }
       }
     }' >"$log.icons" || fail "$(cat "$log.icons")"
 if [ -n "$entry" ]; then

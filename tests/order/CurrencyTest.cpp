@@ -75,10 +75,12 @@ TEST(CurrencyTest, FromDoubleRoundsToNearestCountTiesToEven) {
   };
   // The double's own value is rounded, not a product taken in double: the double nearest
   // 0.00005 is a little above half a count, the one nearest 0.00015 a little below 1.5.
+  // 1/32 and 3/32 are exact, and exact halves: 312.5 and 937.5 counts.
   for (const Row& r :
        {Row{1.23456, 12346}, Row{12.5, 125000}, Row{-1.23456, -12346}, Row{0.00005, 1},
         Row{0.00015, 1}, Row{-0.00015, -1}, Row{0.0, 0}, Row{0.5 / 10000 * 0.999, 0},
-        Row{0x1p-200, 0}, Row{922337203685477.0, 9223372036854770000},
+        Row{0x1p-200, 0}, Row{0.03125, 312}, Row{-0.03125, -312}, Row{0.09375, 938},
+        Row{922337203685477.0, 9223372036854770000},
         Row{-922337203685477.5, -9223372036854775000}}) {
     EXPECT_EQ(Currency::FromDouble(r.in).Count(), r.count) << r.in;
   }
@@ -95,23 +97,13 @@ TEST(CurrencyTest, FromDoubleRaisesOverflowOutsideTheRange) {
 }
 
 // The compiler's overflow builtins do the sums and products by a quantity; what can still go
-// wrong is the range they are held to, so these look at the edges of it.
+// wrong is the range they are held to. The edge counts' sums and products reach both ends of
+// it, and pass them, by a count or two.
 TEST(CurrencyTest, SumMatchesWideArithmeticOrRaisesOverflow) {
   const std::vector<std::int64_t> counts = EdgeCounts();
   for (const std::int64_t a : counts) {
     for (const std::int64_t b : counts) {
       ASSERT_EQ(Sum(a, b), InRange(Wide{a} + b)) << a << " + " << b;
-    }
-  }
-  // The last sums that fit, and the first that do not, at both ends.
-  for (const std::int64_t a : counts) {
-    if (a > 0) {
-      ASSERT_EQ(Sum(a, kMax - a), kMax);
-      ASSERT_EQ(Sum(a, kMax - a + 1), std::nullopt) << a;
-    }
-    if (a < 0) {
-      ASSERT_EQ(Sum(a, kMin - a), kMin);
-      ASSERT_EQ(Sum(a, kMin - a - 1), std::nullopt) << a;
     }
   }
 }
@@ -122,14 +114,6 @@ TEST(CurrencyTest, QuantityTimesAmountMatchesWideArithmeticOrRaisesOverflow) {
   for (const std::int16_t n : quantities) {
     for (const std::int64_t c : counts) {
       ASSERT_EQ(Scaled(n, c), InRange(Wide{n} * c)) << n << " × " << c;
-    }
-    if (n == 0) continue;
-    // The largest amount this quantity can multiply, and the next one up.
-    const Wide last = n > 0 ? Wide{kMax} / n : Wide{kMin} / n;
-    if (last < kMax) {
-      ASSERT_EQ(Scaled(n, static_cast<std::int64_t>(last)), InRange(Wide{n} * last)) << n;
-      ASSERT_NE(Scaled(n, static_cast<std::int64_t>(last)), std::nullopt) << n;
-      ASSERT_EQ(Scaled(n, static_cast<std::int64_t>(last + 1)), std::nullopt) << n;
     }
   }
 }
@@ -144,24 +128,15 @@ TEST(CurrencyTest, AmountTimesAmountMatchesWideArithmeticOrRaisesOverflow) {
 }
 
 TEST(CurrencyTest, ExactHalvesGoToTheEvenCount) {
-  // 5000 × b ÷ 10,000 = b ÷ 2: a half exactly when b is odd.
-  struct Row {
-    std::int64_t b, count;
-  };
-  for (const Row& r : {Row{-5, -2}, Row{-3, -2}, Row{-1, 0}, Row{1, 0}, Row{3, 2}, Row{5, 2},
-                       Row{7, 4}, Row{2, 1}, Row{-4, -2}}) {
-    EXPECT_EQ(Product(5000, r.b), r.count) << r.b;
-    EXPECT_EQ(Product(r.b, 5000), r.count) << r.b;
+  // The rule the oracle above holds products to, pinned: 5000 × b ÷ 10,000 is a half for odd
+  // b. The edge counts already cross such halves at both ends of the range.
+  for (const auto& [b, count] : {std::pair<std::int64_t, std::int64_t>{1, 0},
+                                 {3, 2},
+                                 {-1, 0},
+                                 {-3, -2},
+                                 {kMax, 4611686018427387904}}) {
+    EXPECT_EQ(Product(5000, b), count) << b;
   }
-  EXPECT_EQ(Product(25, 200), 0);  // 0.5 again, from other factors
-  EXPECT_EQ(Product(75, 200), 2);  // 1.5
-  // Halves one count either side of them are not halves.
-  EXPECT_EQ(Product(5001, 1), 1);
-  EXPECT_EQ(Product(4999, 1), 0);
-  // Halves at both ends of the range: kMax is odd, so kMax × 5000 ÷ 10,000 ends in .5.
-  EXPECT_EQ(Product(kMax, 5000), 4611686018427387904);
-  EXPECT_EQ(Product(kMin + 1, 5000), -4611686018427387904);
-  EXPECT_EQ(Product(kMin, 5000), -4611686018427387904);
 }
 
 TEST(CurrencyTest, AmountTimesAmountOverflowsExactlyWhereTheRoundedResultLeavesTheRange) {

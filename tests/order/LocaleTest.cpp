@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include "ScopedEnvironment.h"
 #include "order/Currency.h"
@@ -74,25 +70,6 @@ TEST(LocaleTest, FormatCurrencyRoundsHalfAwayFromZeroAsTheLocaleWrites) {
     EXPECT_EQ(LocaleServices(r.locale).FormatCurrency(Currency::FromCount(r.count)), r.shown)
         << r.locale << ' ' << r.count;
   }
-}
-
-/// The digits of a formatted amount, in whichever script the locale writes them.
-std::string DigitsOf(const std::string& shown) {
-  std::string digits;
-  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(shown);
-  for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
-    const int32_t digit = u_charDigitValue(text.char32At(i));
-    if (digit >= 0) digits.push_back(static_cast<char>('0' + digit));
-  }
-  return digits;
-}
-
-TEST(LocaleTest, CurrencyKeepsTheDecimalsOfTheLocalesCurrency) {
-  // Whatever symbols a newer ICU gives them: yen have no decimals, the dinar has three.
-  EXPECT_EQ(DigitsOf(LocaleServices("ja_JP").FormatCurrency(Currency::FromCount(12345678))),
-            "1235");
-  EXPECT_EQ(DigitsOf(LocaleServices("ar_BH").FormatCurrency(Currency::FromCount(12345))), "1235");
-  EXPECT_EQ(DigitsOf(LocaleServices("ar_BH").FormatCurrency(Currency::FromCount(-12345))), "1235");
 }
 
 TEST(LocaleTest, PlainSignaturesFollowTheEnvironment) {

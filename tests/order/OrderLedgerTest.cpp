@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <tuple>
 
 #include "order/LocaleServices.h"
 #include "order/OrderLedger.h"
@@ -21,13 +20,9 @@ TEST(OrderLedgerTest, ItemsAddUpToASummaryThatChangesNothingAndResetEmptiesThem)
   ledger.AddItem(-1, Count(10'000), Count(50'000));  // a returned item lowers both
   EXPECT_EQ(ledger.Totals().mcurAmountDue, Count(100'000));
   EXPECT_EQ(ledger.Totals().mcurTotalWeight, Count(20'000));
-  const OrderSummary s = ledger.ComputeSummary("ca");
   const OrderSummary expected{Count(100'000), Count(8'000), Count(15'000), Count(123'000)};
-  for (const OrderSummary& again : {s, ledger.ComputeSummary("ca")}) {
-    EXPECT_EQ(
-        std::tie(again.amountDue, again.salesTax, again.shipping, again.totalDue),
-        std::tie(expected.amountDue, expected.salesTax, expected.shipping, expected.totalDue));
-  }
+  EXPECT_EQ(ledger.ComputeSummary("ca"), expected);
+  EXPECT_EQ(ledger.ComputeSummary("ca"), expected);  // asked again, the same
   EXPECT_EQ(ledger.Totals().mcurAmountDue, Count(100'000));
   ledger.ResetOrder();
   EXPECT_EQ(ledger.Totals().mcurAmountDue, Currency());

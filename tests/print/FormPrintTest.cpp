@@ -141,10 +141,6 @@ class FormPrintTest : public QObject {
 
   /// The page as it came out of the printer, at 72 dots per inch.
   QImage Page(const QString& pdf) const {
-#ifdef QUISTRAL_NO_FORK
-    Q_UNUSED(pdf);
-    return {};
-#endif
     const QString path = QDir(pdfDir_).filePath(pdf);
     QString info;
     if (!Run("pdfinfo", {path}, &info) || !info.contains(QRegularExpression("Pages:\\s+1\\n"))) {
@@ -212,7 +208,6 @@ class FormPrintTest : public QObject {
     QTest::addColumn<QString>("price");
     QTest::addColumn<int>("points");
     QTest::addColumn<QStringList>("figures");
-    QTest::newRow("fresh window") << QString() << 0 << QStringList(4, QString());
     QTest::newRow("an order, its summary, restyled figures")
         << "10" << 14 << QStringList{"$20.00", "$1.60", "$2.50", "$24.10"};
     // Grown boxes, spaced rows and a wider window, printed whole as shown.
@@ -225,26 +220,22 @@ class FormPrintTest : public QObject {
     QFETCH(QString, price);
     QFETCH(int, points);
     QFETCH(QStringList, figures);
-    const bool filled = !price.isEmpty();
-    if (filled) {
-      Type("Ann Smith");
-      Fill(Qt::Key_T, "1 Main St");
-      Fill(Qt::Key_C, "Fresno");
-      Fill(Qt::Key_A, "CA");
-      USER_STEP(Item("Teapot", "2", "3", price));
-      USER_STEP(Summary());
-      modals_->answers.emplace_back([points](QDialog& dialog) {
-        dynamic_cast<QFontDialog&>(dialog).setCurrentFont(
-            QFont("DejaVu Serif", points, QFont::Bold));
-        Press(Qt::Key_Return);
-      });
-      USER_STEP(Choose(Qt::Key_E, Qt::Key_F));
-      modals_->answers.emplace_back([](QDialog& dialog) {
-        dynamic_cast<QColorDialog&>(dialog).setCurrentColor(QColor("#1a5fb4"));
-        Press(Qt::Key_Return);
-      });
-      USER_STEP(Choose(Qt::Key_E, Qt::Key_R));
-    }
+    Type("Ann Smith");
+    Fill(Qt::Key_T, "1 Main St");
+    Fill(Qt::Key_C, "Fresno");
+    Fill(Qt::Key_A, "CA");
+    USER_STEP(Item("Teapot", "2", "3", price));
+    USER_STEP(Summary());
+    modals_->answers.emplace_back([points](QDialog& dialog) {
+      dynamic_cast<QFontDialog&>(dialog).setCurrentFont(QFont("DejaVu Serif", points, QFont::Bold));
+      Press(Qt::Key_Return);
+    });
+    USER_STEP(Choose(Qt::Key_E, Qt::Key_F));
+    modals_->answers.emplace_back([](QDialog& dialog) {
+      dynamic_cast<QColorDialog&>(dialog).setCurrentColor(QColor("#1a5fb4"));
+      Press(Qt::Key_Return);
+    });
+    USER_STEP(Choose(Qt::Key_E, Qt::Key_R));
     QCOMPARE(FormReader(*form_).Figures(), figures);
     const QImage shown = Grey(*form_->centralWidget());
     const QStringList fields = FormReader(*form_).Fields();
@@ -255,7 +246,7 @@ class FormPrintTest : public QObject {
     USER_STEP(PrintForm());
     // For the README: how long the window is busy handing the page over.
     qInfo("Print Form took %lld ms", busy.elapsed());
-    QCOMPARE(modals_->shown.size(), filled ? 2 : 0);
+    QCOMPARE(modals_->shown.size(), 2);
     QCOMPARE(FormReader(*form_).Fields(), fields);
     QString pdf;
     QVERIFY2(QTest::qWaitFor(
@@ -300,7 +291,7 @@ class FormPrintTest : public QObject {
         page.width(), page.height(), printing.width(), printing.height(), fromScreen, fromEmpty);
     // Seen: about 13 from the screen, and 77 from an empty form where the order was typed.
     QVERIFY2(fromScreen < 25, qPrintable(QString::number(fromScreen)));
-    if (filled) QVERIFY2(fromEmpty > 50, qPrintable(QString::number(fromEmpty)));
+    QVERIFY2(fromEmpty > 50, qPrintable(QString::number(fromEmpty)));
   }
 
   void aRefusedJobIsReportedAndTheOrderKept() {

@@ -28,11 +28,7 @@ class AnsweringModalRunner : public ModalRunner {
     bool modal = false;
     bool active = false;
 
-    friend bool operator==(const Shown& a, const Shown& b) {
-      return a.title == b.title && a.text == b.text && a.icon == b.icon && a.buttons == b.buttons &&
-             a.owner == b.owner && a.visible == b.visible && a.modal == b.modal &&
-             a.active == b.active;
-    }
+    friend bool operator==(const Shown&, const Shown&) = default;
     friend char* toString(const Shown& s) {
       return QTest::toString(QString(R"("%1": "%2", icon %3, buttons %4, owner %5%6%7%8)")
                                  .arg(s.title, s.text)

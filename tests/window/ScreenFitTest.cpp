@@ -21,7 +21,6 @@
 #include "NewForm.h"
 #include "order/LocaleServices.h"
 #include "window/FigureLabel.h"
-#include "window/FormGroupBox.h"
 #include "window/frmMail.h"
 
 // The form on one screen with one desktop font, both given on the command line, as a person
@@ -79,12 +78,51 @@ class ScreenFitTest : public QObject {
     return {ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio};
   }
 
-  /// Whether `widget` is on the screen and not scrolled out of the window's view.
-  static bool InView(const QWidget& widget, const frmMail& form) {
-    const QRect onScreen(widget.mapToGlobal(QPoint()), widget.size());
-    const QWidget& view = *form.centralWidget();
-    const QRect shown(view.mapToGlobal(QPoint()), view.size());
-    return form.screen()->availableGeometry().contains(onScreen) && shown.contains(onScreen);
+  /// A group box as drawn alone, without its controls, on white: the inside of its frame
+  /// line, and where its title has ink.
+  struct DrawnGroup {
+    QRect inside;
+    QRect title;
+  };
+  static DrawnGroup Drawn(QGroupBox& group) {
+    QImage image(group.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    group.render(&image, {}, {}, {});
+    const int w = image.width();
+    const int quarter = w / 4 - 4;
+    // The pixels of row y drawn over a quarter of the width: at the frame's start, where the
+    // title is, or at its end, where a frame line is ink all along.
+    const auto inked = [&](int y, bool start) {
+      const int from = start != group.isRightToLeft() ? 4 : w * 3 / 4;
+      int count = 0;
+      for (int x = from; x < from + quarter; ++x) count += image.pixel(x, y) != qRgb(255, 255, 255);
+      return count;
+    };
+    int top = 0;
+    while (top < image.height() && inked(top, false) < quarter) ++top;
+    int bottom = image.height() - 1;
+    while (bottom > top && inked(bottom, false) < quarter) --bottom;
+    // The title's rows: the band of ink around the top line.
+    int titleTop = 0;
+    while (titleTop < top && inked(titleTop, true) == 0) ++titleTop;
+    int titleBottom = top + 1;
+    while (titleBottom < bottom && inked(titleBottom, true) > 0) ++titleBottom;
+    return {QRect(QPoint(1, top + 1), QPoint(w - 2, bottom - 1)),
+            QRect(0, titleTop, w, titleBottom - titleTop)};
+  }
+
+  static QRect OnScreen(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint()), widget.size()};
+  }
+
+  /// What the window shows of the form: the scroll area's view, where the form scrolls.
+  static QRect View(const frmMail& form) {
+    const auto* scroller = qobject_cast<const QAbstractScrollArea*>(form.centralWidget());
+    return OnScreen(scroller != nullptr ? *scroller->viewport() : *form.centralWidget());
+  }
+
+  static bool InView(const QRect& place, const frmMail& form) {
+    return form.screen()->availableGeometry().contains(place) && View(form).contains(place);
   }
 
  private slots:
@@ -154,10 +192,10 @@ class ScreenFitTest : public QObject {
         QVERIFY2(!box->geometry().intersects(drawn),
                  qPrintable(caption->objectName() + " is covered by " + box->objectName()));
       }
-      // Within its group's frame, and before its box in the reading direction.
-      if (auto* group = qobject_cast<FormGroupBox*>(caption->parentWidget())) {
-        const QRect frame = group->rect().adjusted(1, group->TitleRect().center().y() + 1, -1, -1);
-        QVERIFY2(frame.contains(drawn), qPrintable(caption->objectName() + " leaves its frame"));
+      // Within its group's frame as drawn, and before its box in the reading direction.
+      if (auto* group = qobject_cast<QGroupBox*>(caption->parentWidget())) {
+        QVERIFY2(Drawn(*group).inside.contains(drawn),
+                 qPrintable(caption->objectName() + " leaves its frame"));
       }
       if (QWidget* box = caption->buddy(); box && caption->objectName() != "Label5") {
         QCOMPARE(drawn.center().x() > box->geometry().center().x(), rightToLeft_);
@@ -166,11 +204,19 @@ class ScreenFitTest : public QObject {
       QVERIFY2(caption->font().pointSizeF() >= points_, qPrintable(caption->objectName()));
       if (caption->objectName() == "Label11") tallest = caption;  // "Total Amount Due:"
     }
-    for (const FormGroupBox* group : form->findChildren<FormGroupBox*>()) {
-      const QRect title = group->TitleRect();
-      QVERIFY2(group->rect().contains(title), qPrintable(group->objectName()));
+    for (QGroupBox* group : form->findChildren<QGroupBox*>()) {
+      // The title sits on the frame's top line, above every control.
+      const DrawnGroup drawn = Drawn(*group);
+      const int line = drawn.inside.top() - 1;
+      QVERIFY2(drawn.title.top() < line && line < drawn.title.bottom(),
+               qPrintable(group->objectName()));
       for (const QWidget* control : group->findChildren<QWidget*>()) {
-        QVERIFY2(control->geometry().top() >= title.bottom(), qPrintable(control->objectName()));
+        QVERIFY2(control->geometry().top() > drawn.title.bottom(),
+                 qPrintable(control->objectName()));
+        // Captions are held to their text's place, above; boxes and figures to their own.
+        if (!qobject_cast<const QLabel*>(control) || qobject_cast<const FigureLabel*>(control)) {
+          QVERIFY2(drawn.inside.contains(control->geometry()), qPrintable(control->objectName()));
+        }
       }
       for (const QLineEdit* box : group->findChildren<QLineEdit*>()) {
         QVERIFY2(box->fontMetrics().height() <= box->height(), qPrintable(box->objectName()));
@@ -184,17 +230,28 @@ class ScreenFitTest : public QObject {
                             .arg(Ink(*total).height())
                             .arg(Ink(*tallest).height())));
 
-    // Tab reaches every field in turn, and each is in view when it has the focus.
+    // Tab reaches every field in turn; from the last, it goes round to the first. The field
+    // with the focus is in view with its caption: the whole box where the two fit the view,
+    // else where its text begins.
     QStringList reached;
     form->findChild<QLineEdit*>("txtName")->setFocus();
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 10; ++step) {
       QWidget* focused = QApplication::focusWidget();
       QVERIFY(focused != nullptr);
       reached << focused->objectName();
-      QVERIFY2(InView(*focused, *form), qPrintable(focused->objectName() + " is out of view"));
+      const QLabel* caption = nullptr;
+      for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->buddy() == focused) caption = label;
+      }
+      QVERIFY(caption != nullptr);
+      const QRect box = OnScreen(*focused);
+      const QRect start(rightToLeft_ ? box.right() - 9 : box.left(), box.top(), 10, box.height());
+      const bool fits = (box | OnScreen(*caption)).width() <= View(*form).width();
+      QVERIFY2(InView(OnScreen(*caption), *form) && InView(fits ? box : start, *form),
+               qPrintable(focused->objectName() + " is out of view"));
       QTest::keyClick(focused, Qt::Key_Tab);
     }
-    QCOMPARE(reached, FormReader::FieldNames());
+    QCOMPARE(reached, FormReader::FieldNames() << "txtName");
   }
 };
 
