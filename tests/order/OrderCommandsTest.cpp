@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeOrderFormView.h"
@@ -23,11 +24,11 @@ using testing::FakeOrderFormView;
 
 class OrderCommandsTest : public ::testing::Test {
  protected:
-  void Item(const char* description, const char* quantity, const char* weight, const char* price) {
-    view[OrderField::Description] = description;
-    view[OrderField::Quantity] = quantity;
-    view[OrderField::Weight] = weight;
-    view[OrderField::Price] = price;
+  void Item(std::string description, std::string quantity, std::string weight, std::string price) {
+    view[OrderField::Description] = std::move(description);
+    view[OrderField::Quantity] = std::move(quantity);
+    view[OrderField::Weight] = std::move(weight);
+    view[OrderField::Price] = std::move(price);
   }
 
   const LocaleServices us{"en_US"};
@@ -95,9 +96,8 @@ TEST_F(OrderCommandsTest, TheFiguresShownAddUpInTheCurrencysOwnDecimals) {
       mnuEditNextOrder(view, ledger);
       view[OrderField::State] = order % 2 == 0 ? "CA" : "NY";
       for (int item = order % 3; item >= 0; --item) {
-        Item("", std::to_string(quantity(random)).c_str(),
-             (std::to_string(tenths(random) / 10) + ".5").c_str(),
-             std::to_string(cents(random) / 100.0 + 0.005).c_str());
+        Item("", std::to_string(quantity(random)), std::to_string(tenths(random) / 10) + ".5",
+             std::to_string(cents(random) / 100.0 + 0.005));
         mnuEditNext(view, ledger, services);
         ASSERT_TRUE(view.messages.empty()) << locale;
       }
