@@ -49,6 +49,9 @@ for _ in $(seq 50); do
 done
 [ -n "$now" ] || fail "the window manager did not frame the window"
 read -r left top right bottom <<<"$now"
+# Narrower than the screen, the form did not need to scroll, and nothing was proved.
+[ "$((right - left))" -ge 1000 ] ||
+  fail "the window is $((right - left)) wide: the desktop's font was not taken"
 [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1024 ] && [ "$bottom" -le 768 ] ||
   fail "the framed window spans $left,$top to $right,$bottom, off the 1024x768 screen"
 echo "the framed window spans $left,$top to $right,$bottom on the 1024x768 screen"
