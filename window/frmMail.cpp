@@ -265,13 +265,14 @@ void frmMail::BringIntoView(const QWidget& control) {
   // With its caption, so that the clerk sees which field it is; where the two are wider than
   // the view, the caption and the start of the box, where the text begins.
   for (const QLabel* caption : client_->findChildren<QLabel*>()) {
+    if (caption->buddy() != &control) continue;
     const QRect whole = box | QRect(caption->mapTo(viewport, QPoint()), caption->size());
     QRect both = whole;
     if (both.width() > view.width()) {
       both.setWidth(view.width());
       if (client_->isRightToLeft()) both.moveRight(whole.right());
     }
-    if (caption->buddy() == &control && both.height() <= view.height()) box = both;
+    if (both.height() <= view.height()) box = both;
   }
   // Some room around it where there is room; none where the box only just fits, or an edge
   // of it would be cut.
@@ -331,8 +332,8 @@ void frmMail::FitClientToScreen() {
 
 QSize frmMail::ClientRoom() const {
   // What the window adds to its client area: the menu bar, and the frame the window
-  // manager draws. Until the window is shown neither is known, so the menu bar's height
-  // and a title bar of the style's are allowed for.
+  // manager draws. The frame is known once the window is shown; until then a title bar of
+  // the style's is allowed for. (Not the client area's own size, which the fit is setting.)
   const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
                                   : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
   return screen()->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
