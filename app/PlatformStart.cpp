@@ -1,8 +1,5 @@
 #include "app/PlatformStart.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -84,11 +81,6 @@ std::string UnreachableDisplayLine(const char* display, const char* waylandDispl
   };
   return "quistral: no windowing system could be reached (DISPLAY=" + shown(display) +
          ", WAYLAND_DISPLAY=" + shown(waylandDisplay) + "); " + std::string(kHeadlessAdvice);
-}
-
-bool LoadQtTranslations(QTranslator& translator, const QLocale& locale) {
-  return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace app

@@ -7,9 +7,6 @@
 #include <utility>
 #include <vector>
 
-class QLocale;
-class QTranslator;
-
 namespace app {
 
 /// Holds back Qt's messages while it connects to the windowing system. If none can be
@@ -44,9 +41,5 @@ class PlatformStart {
 
 /// The line the program ends with when no windowing system can be reached.
 std::string UnreachableDisplayLine(const char* display, const char* waylandDisplay);
-
-/// Loads Qt's own translations (its dialogs' buttons and titles) for `locale` into
-/// `translator`; false where none are installed for that language.
-bool LoadQtTranslations(QTranslator& translator, const QLocale& locale);
 
 }  // namespace app

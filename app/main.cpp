@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
@@ -25,7 +26,8 @@ int main(int argc, char* argv[]) {
   // Qt's own dialogs, and the program's texts, in the desktop's language; English where
   // there is no translation.
   QTranslator qtTranslations;
-  if (app::LoadQtTranslations(qtTranslations, QLocale::system())) {
+  if (window::LoadQtTranslations(qtTranslations, QLocale::system(),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qtTranslations);
   }
   QTranslator translations;

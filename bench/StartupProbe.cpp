@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -7,6 +8,7 @@
 #include "app/PlatformStart.h"
 #include "order/LocaleServices.h"
 #include "window/ModalRunner.h"
+#include "window/Translation.h"
 #include "window/frmMail.h"
 
 // Starts the order form as the program's main does, and signals once it is on screen.
@@ -16,7 +18,8 @@ int main(int argc, char* argv[]) {
   start.Started();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quistral.Quistral"));
   QTranslator qtTranslations;
-  if (app::LoadQtTranslations(qtTranslations, QLocale::system())) {
+  if (window::LoadQtTranslations(qtTranslations, QLocale::system(),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qtTranslations);
   }
   window::ExecModalRunner modals;

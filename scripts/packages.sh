@@ -39,6 +39,11 @@ TEST_PACKAGES=(
   # A Wayland compositor with a headless backend, Qt's Wayland platform, and Qt's own
   # translations, which the package depends on or recommends.
   weston qt6-wayland qt6-translations-l10n
+  # The spelling judges of the translations: Hunspell with each language's dictionary, where
+  # Debian has one.
+  hunspell hunspell-ar hunspell-cs hunspell-de-de hunspell-es hunspell-fr hunspell-he
+  hunspell-hi hunspell-id hunspell-it hunspell-ko hunspell-nl hunspell-pl hunspell-pt-br
+  hunspell-pt-pt hunspell-ru hunspell-sv hunspell-tr hunspell-uk hunspell-vi
   # The Debian 13 root the test command builds and tests in once more.
   mmdebstrap
   # Clang with its fuzzing and sanitizer runtimes for the fuzz targets: Debian's default

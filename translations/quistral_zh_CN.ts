@@ -5,6 +5,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>The direction the language is written in: RTL for right to left, else LTR.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -12,179 +13,228 @@
     <name>Quistral</name>
     <message>
         <source>Customer</source>
+        <extracomment>Title of the form&apos;s top group box, around the customer&apos;s name and mailing address.</extracomment>
         <translation>客户</translation>
     </message>
     <message>
         <source>Item</source>
+        <extracomment>Title of the form&apos;s middle group box, around the item being ordered: description, quantity, weight and price.</extracomment>
         <translation>商品</translation>
     </message>
     <message>
         <source>Summary</source>
+        <extracomment>Title of the form&apos;s bottom group box, around the order&apos;s four money figures. A group of totals, not a summary of text.</extracomment>
         <translation>汇总</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
+        <extracomment>Caption of the customer&apos;s name box, top left of Customer: a person&apos;s full name or a company&apos;s name, not a surname alone. &amp; marks the access key (Alt+letter), unique among the form&apos;s captions and the menu bar&apos;s titles.</extracomment>
         <translation>姓名(&amp;N):</translation>
     </message>
     <message>
         <source>S&amp;treet:</source>
+        <extracomment>Caption of the street address box, under Name in Customer. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
         <translation>街道(&amp;T):</translation>
     </message>
     <message>
         <source>&amp;City:</source>
+        <extracomment>Caption of the city box, in Customer&apos;s third row, left. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
         <translation>城市(&amp;C):</translation>
     </message>
     <message>
         <source>St&amp;ate:</source>
+        <extracomment>Caption of the short box after City: the customer&apos;s US state, as a two-letter code (CA for California decides the sales tax). Not a country. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
         <translation>州(&amp;A):</translation>
     </message>
     <message>
         <source>&amp;Zip:</source>
+        <extracomment>Caption of the US postal code box, after State. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
         <translation>邮编(&amp;Z):</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
+        <extracomment>Caption of the box for what the item is, top of Item. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
         <translation>描述(&amp;D):</translation>
     </message>
     <message>
         <source>&amp;Quantity:</source>
+        <extracomment>Caption of the box for how many of the item, second row of Item, left. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
         <translation>数量(&amp;Q):</translation>
     </message>
     <message>
         <source>&amp;Weight:</source>
+        <extracomment>Caption of the box for the item&apos;s weight (each), second row of Item, middle. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
         <translation>重量(&amp;W):</translation>
     </message>
     <message>
         <source>P&amp;rice:</source>
+        <extracomment>Caption of the box for the item&apos;s price (each), second row of Item, right. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
         <translation>价格(&amp;R):</translation>
     </message>
     <message>
         <source>Dollar Amount Due:</source>
-        <translation>应付金额:</translation>
+        <extracomment>First figure of Summary: the goods&apos; subtotal, quantity times price for every item, BEFORE sales tax and shipping. Not the amount to collect: that is Total Amount Due, two rows below.</extracomment>
+        <translation>小计:</translation>
     </message>
     <message>
         <source>Sales Tax:</source>
+        <extracomment>Second figure of Summary: the US sales tax on the subtotal, charged when the customer&apos;s state is CA.</extracomment>
         <translation>销售税:</translation>
     </message>
     <message>
         <source>Shipping and Handling:</source>
+        <extracomment>Third figure of Summary: the charge for shipping the goods, by their weight. Use the name the language gives that charge on an order or invoice.</extracomment>
         <translation>运费及手续费:</translation>
     </message>
     <message>
         <source>Total Amount Due:</source>
+        <extracomment>Last figure of Summary: what the customer pays, subtotal plus sales tax plus shipping.</extracomment>
         <translation>应付总额:</translation>
     </message>
     <message>
         <source>&amp;Flle</source>
+        <extracomment>The File menu&apos;s title, first on the menu bar (the English text&apos;s spelling is the program&apos;s own; translate as File). &amp; marks the access key, unique among the menu titles and the form&apos;s captions.</extracomment>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Print Form</source>
+        <extracomment>File menu: prints the form as it stands on screen. &amp; marks the access key, unique within the File menu.</extracomment>
         <translation>打印表单(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
+        <extracomment>File menu: works out the order&apos;s figures shown in the Summary box. &amp; marks the access key, unique within the File menu.</extracomment>
         <translation>汇总(&amp;S)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>File menu: closes the program. &amp; marks the access key, unique within the File menu.</extracomment>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>The Edit menu&apos;s title, second on the menu bar. &amp; marks the access key, unique among the menu titles and the form&apos;s captions.</extracomment>
         <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Next Item</source>
+        <extracomment>Edit menu: adds the item in the Item box to the order and empties the box for the next one. &amp; marks the access key, unique within the Edit menu.</extracomment>
         <translation>下一项(&amp;N)</translation>
     </message>
     <message>
         <source>Next &amp;Order</source>
+        <extracomment>Edit menu: ends this order and empties the form for a new customer. &amp; marks the access key, unique within the Edit menu.</extracomment>
         <translation>下一个订单(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Font</source>
+        <extracomment>Edit menu: opens the font chooser for the form&apos;s text. &amp; marks the access key, unique within the Edit menu.</extracomment>
         <translation>字体(&amp;F)</translation>
     </message>
     <message>
         <source>Colo&amp;r</source>
+        <extracomment>Edit menu: opens the colour chooser for the Summary figures&apos; text. &amp; marks the access key, unique within the Edit menu.</extracomment>
         <translation>颜色(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The Help menu&apos;s title, last on the menu bar. &amp; marks the access key, unique among the menu titles and the form&apos;s captions.</extracomment>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>Help menu: shows who made the program. &amp; marks the access key, unique within the Help menu.</extracomment>
         <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <source>Enter a numeric quantity.</source>
+        <extracomment>Message box after Next Item, when Quantity is empty or not a number.</extracomment>
         <translation>请输入数字形式的数量。</translation>
     </message>
     <message>
         <source>Enter a numeric weight amount.</source>
+        <extracomment>Message box after Next Item, when Weight is empty or not a number.</extracomment>
         <translation>请输入数字形式的重量。</translation>
     </message>
     <message>
         <source>Enter a numeric price amount.</source>
+        <extracomment>Message box after Next Item, when Price is empty or not a number.</extracomment>
         <translation>请输入数字形式的价格。</translation>
     </message>
     <message>
         <source>Validation Error</source>
+        <extracomment>Title of the three messages above: what the clerk typed is not a number.</extracomment>
         <translation>输入错误</translation>
     </message>
     <message>
         <source>Printing…</source>
+        <extracomment>The notice shown while the form goes to the printer.</extracomment>
         <translation>正在打印…</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>The printing notice&apos;s button: stops printing.</extracomment>
         <translation>取消</translation>
     </message>
     <message>
         <source>Quistral</source>
+        <extracomment>The program&apos;s name: the main window&apos;s title and the title of its messages. Keep it as it is.</extracomment>
         <translation>Quistral</translation>
     </message>
     <message>
         <source>Overflow: a number is too large for this order. Nothing was changed.</source>
+        <extracomment>Message box, after Next Item or Summary: a number typed or worked out is beyond what the program can hold. Say that nothing on the form changed.</extracomment>
         <translation>溢出：某个数字对此订单来说太大。没有任何更改。</translation>
     </message>
     <message>
         <source>The command could not be completed. Nothing was changed.</source>
+        <extracomment>Message box, when a command fails for any other reason (the locale&apos;s data, memory); the commands change nothing before they can fail. What went wrong follows it in English.</extracomment>
         <translation>无法完成该命令。没有任何更改。</translation>
     </message>
     <message>
         <source>Printing is not available: a part of Quistral that printing needs could not be loaded.</source>
+        <extracomment>Message box after File &gt; Print Form, when a part of the program that prints could not be loaded. Quistral is the program&apos;s name.</extracomment>
         <translation>无法打印：无法加载打印所需的 Quistral 组件。</translation>
     </message>
     <message>
         <source>No printer is installed. Add a printer, then choose Print Form again.</source>
+        <extracomment>Message box after File &gt; Print Form when there is no printer. &quot;Print Form&quot; is the File menu&apos;s command: use its translation, without the access key.</extracomment>
         <translation>未安装打印机。请添加打印机，然后再次选择“打印表单”。</translation>
     </message>
     <message>
         <source>The form could not be printed.</source>
+        <extracomment>Message box after File &gt; Print Form when the printer or its queue refused the page; the print system&apos;s own reason follows it.</extracomment>
         <translation>无法打印表单。</translation>
     </message>
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>打印服务器 %1 没有响应，因此未打印表单。请检查它是否正在运行且可以访问，然后再次选择“打印表单”。</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>无法连接打印服务器 %1，因此未打印表单。请检查它是否正在运行且可以访问，然后再次选择“打印表单”。</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue.</extracomment>
         <translation>取消打印时表单已到达打印机。打印作业已取消，但仍可能打印出一页。</translation>
     </message>
     <message>
         <source>Programmed by Velloran</source>
+        <extracomment>The About box&apos;s text (Help &gt; About): who wrote the program. Velloran is a name.</extracomment>
         <translation>程序作者：Velloran</translation>
     </message>
     <message>
         <source>About My Program</source>
-        <translation>关于我的程序</translation>
+        <extracomment>The About box&apos;s title (Help &gt; About): &quot;my program&quot; is the program speaking of itself; write it as the language titles an About box (&quot;About this program&quot;).</extracomment>
+        <translation>关于本程序</translation>
+    </message>
+    <message>
+        <source>The print server did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
+        <translation>打印服务器没有响应，因此未打印表单。请检查它是否正在运行且可以访问，然后再次选择“打印表单”。</translation>
     </message>
 </context>
 </TS>

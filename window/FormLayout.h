@@ -78,7 +78,8 @@ std::span<const MenuRow> FormMenus();
 /// pixels whatever the rounding. 15 twips a pixel at 96 dots per inch.
 QRect TwipsToPixels(TwipsRect twips, qreal dotsPerInch);
 
-/// A caption as a screen reader should say it: no access-key marker, no trailing colon.
+/// A caption as a screen reader should say it: no access-key marker (nor the bracketed key
+/// that Japanese and Chinese add), no trailing colon or blank.
 QString PlainCaption(QString caption);
 
 }  // namespace window

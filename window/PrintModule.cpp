@@ -122,7 +122,9 @@ PrintOutcome PrintModule::Print(const QImage& page, const QString& jobTitle, Mod
     poll.disconnect();
   }
   if (!done()) {
+    //: The notice shown while the form goes to the printer.
     QProgressDialog notice(Translated(QT_TRANSLATE_NOOP("Quistral", "Printing…")),
+                           //: The printing notice's button: stops printing.
                            Translated(QT_TRANSLATE_NOOP("Quistral", "Cancel")), 0, 0, &owner);
     notice.setObjectName(QStringLiteral("printingNotice"));
     notice.setWindowTitle(owner.windowTitle());

@@ -8,46 +8,61 @@ namespace window {
 /// Every message the window shows of its own (the order's messages come with the order
 /// commands), in English: the window shows them through Translated().
 struct WindowMessages {
-  /// The title of the window's own messages: the program's name.
+  //: The program's name: the main window's title and the title of its messages. Keep it as it is.
   static constexpr std::string_view kTitle = QT_TRANSLATE_NOOP("Quistral", "Quistral");
-  /// Shown when a command is stopped by a number out of range; nothing has changed then.
+  //: Message box, after Next Item or Summary: a number typed or worked out is beyond what the
+  //: program can hold. Say that nothing on the form changed.
   static constexpr std::string_view kOverflowPrompt = QT_TRANSLATE_NOOP(
       "Quistral", "Overflow: a number is too large for this order. Nothing was changed.");
-  /// Shown when a command fails for any other reason (the locale's data, memory); the
-  /// commands change nothing before they can fail. What went wrong follows it.
+  //: Message box, when a command fails for any other reason (the locale's data, memory);
+  //: the commands change nothing before they can fail. What went wrong follows it in English.
   static constexpr std::string_view kCommandFailedPrompt =
       QT_TRANSLATE_NOOP("Quistral", "The command could not be completed. Nothing was changed.");
-  /// Print Form when the print module could not be loaded; the loader's reason goes to
-  /// the standard error stream.
+  //: Message box after File > Print Form, when a part of the program that prints could not
+  //: be loaded. Quistral is the program's name.
   static constexpr std::string_view kPrintUnavailablePrompt = QT_TRANSLATE_NOOP(
       "Quistral",
       "Printing is not available: a part of Quistral that printing needs could not be "
       "loaded.");
-  /// Print Form with no default printer; the order on screen is kept either way.
+  //: Message box after File > Print Form when there is no printer. "Print Form" is the File
+  //: menu's command: use its translation, without the access key.
   static constexpr std::string_view kNoPrinterPrompt = QT_TRANSLATE_NOOP(
       "Quistral", "No printer is installed. Add a printer, then choose Print Form again.");
-  /// Print Form when the page could not be made or the printer's queue refused it; the
-  /// reason the print system gave follows it.
+  //: Message box after File > Print Form when the printer or its queue refused the page; the
+  //: print system's own reason follows it.
   static constexpr std::string_view kPrintFailedPrompt =
       QT_TRANSLATE_NOOP("Quistral", "The form could not be printed.");
-  /// Print Form when the print server did not answer in time; %1 is the server's name.
+  //: Message box after File > Print Form when the print server did not answer in time. %1 is
+  //: the server's name or address (printserver.example, 192.0.2.7:631). "Print Form" is the
+  //: File menu's command.
   static constexpr std::string_view kNoAnswerPrompt = QT_TRANSLATE_NOOP(
       "Quistral",
       "The print server %1 did not answer, so the form was not printed. Check that it is "
       "running and can be reached, then choose Print Form again.");
-  /// Print Form when the print server that the user's settings name refused the
-  /// connection or could not be reached; %1 is the server's name.
+  //: Message box after File > Print Form when the print server did not answer in time, before
+  //: its name was known. "Print Form" is the File menu's command.
+  static constexpr std::string_view kNoAnswerUnnamedPrompt = QT_TRANSLATE_NOOP(
+      "Quistral",
+      "The print server did not answer, so the form was not printed. Check that it is running "
+      "and can be reached, then choose Print Form again.");
+  //: Message box after File > Print Form when the print server that the user's settings name
+  //: refused the connection or could not be reached. %1 is the server's name or address.
+  //: "Print Form" is the File menu's command.
   static constexpr std::string_view kUnreachablePrompt = QT_TRANSLATE_NOOP(
       "Quistral",
       "The print server %1 could not be reached, so the form was not printed. Check that it "
       "is running and can be reached, then choose Print Form again.");
-  /// Print Form cancelled when the whole page had already reached the printer's queue.
+  //: Message box after Cancel on the printing notice, when the whole page had already
+  //: reached the printer's queue.
   static constexpr std::string_view kCancelledLatePrompt = QT_TRANSLATE_NOOP(
       "Quistral",
       "The form had already reached the printer when printing was cancelled. Its print job "
       "was cancelled, but a page may still come out.");
+  //: The About box's text (Help > About): who wrote the program. Velloran is a name.
   static constexpr std::string_view kAboutPrompt =
       QT_TRANSLATE_NOOP("Quistral", "Programmed by Velloran");
+  //: The About box's title (Help > About): "my program" is the program speaking of itself;
+  //: write it as the language titles an About box ("About this program").
   static constexpr std::string_view kAboutTitle = QT_TRANSLATE_NOOP("Quistral", "About My Program");
 };
 

@@ -39,9 +39,13 @@ using order::SummaryLabel;
 /// The order commands' messages, which the window shows translated by their English text:
 /// the order core has no Qt. Listed here for lupdate, which finds the texts to translate.
 [[maybe_unused]] constexpr std::array kOrderMessages{
+    //: Message box after Next Item, when Quantity is empty or not a number.
     QT_TRANSLATE_NOOP("Quistral", "Enter a numeric quantity."),
+    //: Message box after Next Item, when Weight is empty or not a number.
     QT_TRANSLATE_NOOP("Quistral", "Enter a numeric weight amount."),
+    //: Message box after Next Item, when Price is empty or not a number.
     QT_TRANSLATE_NOOP("Quistral", "Enter a numeric price amount."),
+    //: Title of the three messages above: what the clerk typed is not a number.
     QT_TRANSLATE_NOOP("Quistral", "Validation Error"),
 };
 
@@ -161,10 +165,13 @@ void frmMail::mnuFilePrintClick() {
       ShowWindowMessage(Translated(WindowMessages::kPrintUnavailablePrompt));
       return;
     case PrintResult::NotAnswered:
-      ShowWindowMessage(Translated(WindowMessages::kNoAnswerPrompt).arg(detail));
+      // Named once the print system has said which server it asks; not if it stuck before.
+      ShowWindowMessage(detail.isEmpty()
+                            ? Translated(WindowMessages::kNoAnswerUnnamedPrompt)
+                            : Translated(WindowMessages::kNoAnswerPrompt).arg(Isolated(detail)));
       return;
     case PrintResult::Unreachable:
-      ShowWindowMessage(Translated(WindowMessages::kUnreachablePrompt).arg(detail));
+      ShowWindowMessage(Translated(WindowMessages::kUnreachablePrompt).arg(Isolated(detail)));
       return;
     case PrintResult::CancelledLate:
       ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt));

@@ -1,6 +1,3 @@
-#include <QLocale>
-#include <QTranslator>
-
 #include "app/DesktopSession.h"
 #include "app/PlatformStart.h"
 
@@ -32,14 +29,6 @@ TEST(AppStartTest, DesktopSessionIsFoundOrExplained) {
       EXPECT_EQ(missing->find('\n'), std::string::npos);
       EXPECT_NE(missing->find("xvfb-run"), std::string::npos);
     }
-  }
-}
-
-TEST(AppStartTest, QtDialogsFollowTheUsersLanguage) {
-  for (const auto& [language, cancel] : {std::pair{"de_DE", "Abbrechen"}, {"fr_FR", "Annuler"}}) {
-    QTranslator translator;
-    ASSERT_TRUE(LoadQtTranslations(translator, QLocale(QString::fromLatin1(language))));
-    EXPECT_EQ(translator.translate("QPlatformTheme", "Cancel").toStdString(), cancel);
   }
 }
 

@@ -1,6 +1,8 @@
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
@@ -10,11 +12,23 @@
 #include <span>
 
 #include "OffscreenTestMain.h"
+#include "window/FigureLabel.h"
 #include "window/FormBuilder.h"
 #include "window/FormLayout.h"
 #include "window/Translation.h"
 
 namespace window {
+
+/// A row for each translation built into the program.
+void EveryLanguage() {
+  QTest::addColumn<QString>("language");
+  const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({"quistral_*.qm"});
+  QVERIFY(!files.isEmpty());
+  for (QString file : files) {
+    file.remove(QStringLiteral("quistral_")).chop(3);
+    QTest::newRow(qPrintable(file)) << file;
+  }
+}
 
 class FormLayoutTest : public QObject {
   Q_OBJECT
@@ -93,13 +107,7 @@ class FormLayoutTest : public QObject {
     }
   }
 
-  void everyLanguageHasAccessKeysOfItsOwn_data() {
-    QTest::addColumn<QString>("language");
-    for (const char* language :
-         {"ar", "de", "es", "fr", "he", "it", "ja", "pl", "pt_BR", "ru", "sv", "zh_CN"}) {
-      QTest::newRow(language) << language;
-    }
-  }
+  void everyLanguageHasAccessKeysOfItsOwn_data() { EveryLanguage(); }
 
   void everyLanguageHasAccessKeysOfItsOwn() {
     QFETCH(QString, language);
@@ -133,6 +141,32 @@ class FormLayoutTest : public QObject {
     for (const auto& [where, letters] : keys) {
       QVERIFY2(QSet<QString>(letters.begin(), letters.end()).size() == letters.size(),
                qPrintable(where + ": " + letters.join(' ')));
+    }
+  }
+
+  void screenReadersHearTheCaptionsWordsAlone_data() { EveryLanguage(); }
+
+  void screenReadersHearTheCaptionsWordsAlone() {
+    QFETCH(QString, language);
+    QTranslator translation;
+    QVERIFY(translation.load(":/i18n/quistral_" + language));
+    QCoreApplication::installTranslator(&translation);
+    QWidget client;
+    QMenuBar menuBar;
+    BuildForm(client, menuBar, 96);
+    QCoreApplication::removeTranslator(&translation);
+    QStringList names;
+    for (const QLineEdit* box : client.findChildren<QLineEdit*>()) names << box->accessibleName();
+    for (const QLabel* figure : client.findChildren<FigureLabel*>()) {
+      names << figure->accessibleDescription();
+    }
+    QCOMPARE(names.size(), 13);
+    // Said as words: no access key, on its own or in brackets ("名前(N)"), no colon, no
+    // blank before or after.
+    static const QRegularExpression key(QStringLiteral("[&:\uFF1A]|[(\uFF08][A-Za-z][)\uFF09]"));
+    for (const QString& name : names) {
+      QVERIFY2(!name.isEmpty() && !name.contains(key), qPrintable(name));
+      QVERIFY2(!name.front().isSpace() && !name.back().isSpace(), qPrintable(name));
     }
   }
 

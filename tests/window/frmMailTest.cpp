@@ -461,10 +461,12 @@ class frmMailTest : public QObject {
       const testing_support::ScopedEnvironment office({{"CUPS_SERVER", "127.0.0.1:1"}});
       USER_STEP(PrintForm());
     }
-    QCOMPARE(modals_->shown,
-             QList({Message(form_.get(), "Quistral", Prompt(WindowMessages::kNoPrinterPrompt)),
-                    Message(form_.get(), "Quistral",
-                            Prompt(WindowMessages::kUnreachablePrompt).arg("127.0.0.1:1"))}));
+    QCOMPARE(
+        modals_->shown,
+        QList(
+            {Message(form_.get(), "Quistral", Prompt(WindowMessages::kNoPrinterPrompt)),
+             Message(form_.get(), "Quistral",
+                     Prompt(WindowMessages::kUnreachablePrompt).arg("\u2068127.0.0.1:1\u2069"))}));
     QCOMPARE(Fields(), fields);
     QCOMPARE(Figures(), figures);
   }
@@ -539,8 +541,11 @@ class frmMailTest : public QObject {
     events.removeAll("tick");
     QCOMPARE(events, QStringList({"notice", "bound", "notice gone", "message"}));
     QCOMPARE(modals_->shown.size(), 2);
-    QCOMPARE(modals_->shown.back(),
-             Message(form_.get(), "Quistral", Prompt(WindowMessages::kNoAnswerPrompt).arg(socket)));
+    QCOMPARE(
+        modals_->shown.back(),
+        Message(
+            form_.get(), "Quistral",
+            Prompt(WindowMessages::kNoAnswerPrompt).arg(QChar(0x2068) + socket + QChar(0x2069))));
     QCOMPARE(Fields(), fields);
 
     // Cancel ends the wait at once, well before the print system's time is up, and says
