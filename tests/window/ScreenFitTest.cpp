@@ -1,4 +1,5 @@
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -58,13 +59,15 @@ class ScreenFitTest : public QObject {
   Q_OBJECT
 
  public:
-  ScreenFitTest(qreal points, bool rightToLeft, bool pseudo)
-      : points_(points), rightToLeft_(rightToLeft), pseudo_(pseudo) {}
+  ScreenFitTest(qreal points, bool rightToLeft, bool pseudo, QString language)
+      : points_(points), rightToLeft_(rightToLeft), pseudo_(pseudo), language_(language) {}
 
  private:
   qreal points_;
   bool rightToLeft_;
   bool pseudo_;
+  /// A translation of the program's, or none.
+  QString language_;
   const order::LocaleServices us_{"en_US"};
   AnsweringModalRunner modals_;
 
@@ -131,6 +134,12 @@ class ScreenFitTest : public QObject {
     QFont desktop("DejaVu Sans");
     desktop.setPointSizeF(points_);
     QApplication::setFont(desktop);
+    QTranslator translation;
+    if (!language_.isEmpty()) {
+      QVERIFY(translation.load(":/i18n/quistral_" + language_));
+      QCoreApplication::installTranslator(&translation);
+      rightToLeft_ = translation.translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == "RTL";
+    }
     if (rightToLeft_) QApplication::setLayoutDirection(Qt::RightToLeft);
     PseudoTranslator pseudo;
     if (pseudo_) QCoreApplication::installTranslator(&pseudo);
@@ -158,9 +167,26 @@ class ScreenFitTest : public QObject {
       QCOMPARE(shown.size(),
                qsizetype{30});  // title, 11 menu texts, 3 groups, 13 captions, message
     }
-    Type("Ann");
-    USER_STEP(Item("Teapot", "2", "3", "1234567.89"));
-    USER_STEP(Summary());
+    if (language_.isEmpty()) {
+      Type("Ann");
+      USER_STEP(Item("Teapot", "2", "3", "1234567.89"));
+      USER_STEP(Summary());
+    } else {
+      // The language's own access keys: the fields and commands are reached by name.
+      const auto type = [&form](const char* box, const QString& text) {
+        form->findChild<QLineEdit*>(box)->setFocus();
+        Type(text);
+      };
+      type("txtName", "Ann");
+      type("txtDescription", "Teapot");
+      type("txtQuantity", "2");
+      type("txtWeight", "3");
+      type("txtPrice", "1234567.89");
+      form->findChild<QAction*>("mnuEditNext")->trigger();
+      form->findChild<QAction*>("mnuFileSummary")->trigger();
+      QVERIFY(modals_.shown.empty());
+      QVERIFY(!form->findChild<FigureLabel*>("lblFinalTotal")->text().isEmpty());
+    }
 
     const QRect screen = form->screen()->availableGeometry();
     QVERIFY2(screen.contains(form->frameGeometry()),
@@ -257,10 +283,11 @@ class ScreenFitTest : public QObject {
 
 }  // namespace window
 
-/// ScreenFitTest WIDTHxHEIGHT POINTS DPI [rtl] [pseudo] [Qt Test options]
+/// ScreenFitTest WIDTHxHEIGHT POINTS DPI [rtl] [pseudo] [lang=LANGUAGE] [Qt Test options]
 int main(int argc, char* argv[]) {
   if (argc < 4) {
-    qCritical("usage: %s WIDTHxHEIGHT POINTS DPI [rtl] [pseudo] [test options]", argv[0]);
+    qCritical("usage: %s WIDTHxHEIGHT POINTS DPI [rtl] [pseudo] [lang=LANGUAGE] [test options]",
+              argv[0]);
     return 2;
   }
   const QList<QByteArray> size = QByteArray(argv[1]).split('x');
@@ -285,8 +312,12 @@ int main(int argc, char* argv[]) {
   };
   const bool rightToLeft = option("rtl");
   const bool pseudo = option("pseudo");
+  QString language;
+  if (first < argc && given[first].starts_with("lang=")) {
+    language = QString::fromLatin1(given[first++].substr(5));
+  }
   QApplication application(argc, argv);
-  window::ScreenFitTest test(points, rightToLeft, pseudo);
+  window::ScreenFitTest test(points, rightToLeft, pseudo, language);
   QStringList arguments{QString::fromLocal8Bit(argv[0])};
   for (int i = first; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return QTest::qExec(&test, arguments);
