@@ -23,6 +23,8 @@ if ! command -v hunspell > /dev/null; then
   exit 1
 fi
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 status=0
 checked=()
 for ts in "$source_dir"/translations/quistral_*.ts; do
@@ -42,13 +44,22 @@ for ts in "$source_dir"/translations/quistral_*.ts; do
     status=1
     continue
   fi
-  # The translations as shown: no access-key marker, no %1; the layout direction's LTR or
-  # RTL is a code, not a word.
+  if [ "$language" = hi ]; then
+    # Hunspell splits words at marks it is not told are part of them, and the Hindi
+    # dictionary does not tell it of Devanagari's vowel signs and virama.
+    cp "$dic.aff" "$scratch/$language.aff"
+    ln -sf "$dic.dic" "$scratch/$language.dic"
+    perl -CS -e 'print "WORDCHARS ", (grep { /\p{M}/ } map { chr } 0x0900 .. 0x097F), "\n"' \
+      >> "$scratch/$language.aff"
+    dic=$scratch/$language
+  fi
+  # The translations as shown: no access key (alone or in brackets), no %1; the layout
+  # direction's LTR or RTL is a code, not a word.
   misspelled=$(sed -n 's|^ *<translation>\(.*\)</translation>$|\1|p' "$ts" |
     grep -vxE 'LTR|RTL' |
     perl -CS -pe 's/&#x([0-9a-f]+);/chr(hex($1))/gei; s/&lt;/</g; s/&gt;/>/g;
-                  s/&apos;/\x27/g; s/&quot;/"/g; s/&amp;&amp;/\x00/g; s/&amp;//g; s/\x00/&/g;
-                  s/%[0-9]//g' |
+                  s/&apos;/\x27/g; s/&quot;/"/g; s/[(\x{FF08}]&amp;[^)\x{FF09}][)\x{FF09}]//g;
+                  s/&amp;&amp;/\x00/g; s/&amp;//g; s/\x00/&/g; s/%[0-9]//g' |
     hunspell -d "$dic" -i UTF-8 -l | sort -u || true)
   while read -r word; do
     [ -z "$word" ] && continue
