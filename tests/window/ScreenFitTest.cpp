@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "AnsweringModalRunner.h"
@@ -60,7 +61,10 @@ class ScreenFitTest : public QObject {
 
  public:
   ScreenFitTest(qreal points, bool rightToLeft, bool pseudo, QString language)
-      : points_(points), rightToLeft_(rightToLeft), pseudo_(pseudo), language_(language) {}
+      : points_(points),
+        rightToLeft_(rightToLeft),
+        pseudo_(pseudo),
+        language_(std::move(language)) {}
 
  private:
   qreal points_;

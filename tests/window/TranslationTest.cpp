@@ -24,7 +24,7 @@ class TranslationTest : public QObject {
     QTest::addColumn<QStringList>("program");
     // The language of Qt's own dialogs: Debian has it for every row but English.
     QTest::addColumn<QString>("qt");
-    const auto row = [](const char* locale, QStringList program, const char* qt) {
+    const auto row = [](const char* locale, const QStringList& program, const char* qt) {
       QTest::newRow(locale) << QString::fromLatin1(locale) << program << QString::fromLatin1(qt);
     };
     row("de_DE", {"de"}, "de");
