@@ -96,7 +96,8 @@ class FormLayoutTest : public QObject {
   void everyLanguageHasAccessKeysOfItsOwn_data() {
     QTest::addColumn<QString>("language");
     for (const char* language :
-         {"ar", "de", "es", "fr", "he", "it", "ja", "pl", "pt_BR", "ru", "sv", "zh_CN"}) {
+         {"ar", "cs", "de", "es",    "fa",    "fil", "fr", "he", "hi", "id", "it",    "ja",
+          "ko", "nl", "pl", "pt_BR", "pt_PT", "ru",  "sv", "tr", "uk", "vi", "zh_CN", "zh_TW"}) {
       QTest::newRow(language) << language;
     }
   }
