@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Quistral</name>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artigo</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>S&amp;treet:</source>
+        <translation>&amp;Morada:</translation>
+    </message>
+    <message>
+        <source>&amp;City:</source>
+        <translation>&amp;Cidade:</translation>
+    </message>
+    <message>
+        <source>St&amp;ate:</source>
+        <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>&amp;Zip:</source>
+        <translation>Código &amp;postal:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrição:</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity:</source>
+        <translation>&amp;Quantidade:</translation>
+    </message>
+    <message>
+        <source>&amp;Weight:</source>
+        <translation>Pe&amp;so:</translation>
+    </message>
+    <message>
+        <source>P&amp;rice:</source>
+        <translation>P&amp;reço:</translation>
+    </message>
+    <message>
+        <source>Dollar Amount Due:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>Sales Tax:</source>
+        <translation>Imposto sobre vendas:</translation>
+    </message>
+    <message>
+        <source>Shipping and Handling:</source>
+        <translation>Portes de envio:</translation>
+    </message>
+    <message>
+        <source>Total Amount Due:</source>
+        <translation>Total a pagar:</translation>
+    </message>
+    <message>
+        <source>&amp;Flle</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Print Form</source>
+        <translation>Im&amp;primir formulário</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>&amp;Resumo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Next Item</source>
+        <translation>Artigo &amp;seguinte</translation>
+    </message>
+    <message>
+        <source>Next &amp;Order</source>
+        <translation>&amp;Encomenda seguinte</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Colo&amp;r</source>
+        <translation>&amp;Cor</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>A imprimir…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter a numeric quantity.</source>
+        <translation>Introduza a quantidade em números.</translation>
+    </message>
+    <message>
+        <source>Enter a numeric weight amount.</source>
+        <translation>Introduza o peso em números.</translation>
+    </message>
+    <message>
+        <source>Enter a numeric price amount.</source>
+        <translation>Introduza o preço em números.</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Erro de introdução</translation>
+    </message>
+    <message>
+        <source>Quistral</source>
+        <translation>Quistral</translation>
+    </message>
+    <message>
+        <source>Overflow: a number is too large for this order. Nothing was changed.</source>
+        <translation>Capacidade excedida: um número é demasiado grande para esta encomenda. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The command could not be completed. Nothing was changed.</source>
+        <translation>Não foi possível concluir o comando. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Printing is not available: a part of Quistral that printing needs could not be loaded.</source>
+        <translation>Não é possível imprimir: não foi possível carregar uma parte do Quistral necessária para imprimir.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Add a printer, then choose Print Form again.</source>
+        <translation>Não está instalada nenhuma impressora. Adicione uma impressora e escolha novamente «Imprimir formulário».</translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>Não foi possível imprimir o formulário.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
+        <translation>O servidor de impressão %1 não respondeu, pelo que o formulário não foi impresso. Verifique se está em funcionamento e acessível e escolha novamente «Imprimir formulário».</translation>
+    </message>
+    <message>
+        <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
+        <translation>Não foi possível contactar o servidor de impressão %1, pelo que o formulário não foi impresso. Verifique se está em funcionamento e acessível e escolha novamente «Imprimir formulário».</translation>
+    </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
+        <translation>O formulário já tinha chegado à impressora quando a impressão foi cancelada. O trabalho de impressão foi cancelado, mas pode ainda sair uma página.</translation>
+    </message>
+    <message>
+        <source>Programmed by Velloran</source>
+        <translation>Programado por Velloran</translation>
+    </message>
+    <message>
+        <source>About My Program</source>
+        <translation>Acerca do programa</translation>
+    </message>
+</context>
+</TS>
