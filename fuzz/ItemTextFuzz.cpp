@@ -37,10 +37,11 @@ void Require(bool promise, const char* what, std::string_view text, const char* 
 
 /// One locale of each kind of number writing: point or comma decimals; grouping with a
 /// comma, a point, an apostrophe, a no-break or a narrow no-break space; Indian grouping; a
-/// point that groups only money (Austria); digits of the locale's own (Arabic, Persian).
-constexpr std::array<const char*, 15> kLocales{"en_US", "de_DE", "de_CH", "fr_FR", "sv_SE",
-                                               "pl_PL", "ru_RU", "pt_BR", "hi_IN", "cs_CZ",
-                                               "uk_UA", "de_AT", "pt_PT", "ar_EG", "fa_IR"};
+/// point that groups only money (Austria); digits of the locale's own (Arabic, Persian);
+/// money in thousandths, where '.' is the decimal sign of 0-9 but not of its own digits.
+constexpr std::array<const char*, 16> kLocales{"en_US", "de_DE", "de_CH", "fr_FR", "sv_SE", "pl_PL",
+                                               "ru_RU", "pt_BR", "hi_IN", "cs_CZ", "uk_UA", "de_AT",
+                                               "pt_PT", "ar_EG", "fa_IR", "ar_KW"};
 
 struct Oracle {
   const char* name;
@@ -147,8 +148,8 @@ std::string ForIcu(std::string_view typed, const Oracle& oracle, bool asTyped) {
   const std::string plain = WithoutMarks(typed);
   const std::string_view text = plain;
   const order::NumberSymbols& symbols = oracle.services.Symbols();
-  constexpr std::array<std::string_view, 8> blanks{" ",  "\t", "\n",     "\r",
-                                                   "\v", "\f", "\u00A0", "\u202F"};
+  constexpr std::array<std::string_view, 9> blanks{" ",  "\t",     "\n",     "\r",    "\v",
+                                                   "\f", "\u00A0", "\u202F", "\u2009"};
   // The length of the blank that begins at `from`, or ends at `to` when `ending`; 0 if none.
   const auto blank = [&](std::size_t from, std::size_t to, bool ending) -> std::size_t {
     for (const std::string_view b : blanks) {
@@ -204,8 +205,8 @@ bool FitsIn(const std::string& count, long long low, long long high) {
 
 /// The pieces a text is made of: mostly digits, then every symbol a number can hold.
 std::string Piece(std::uint8_t byte, const order::NumberSymbols& symbols) {
-  static constexpr std::array<const char*, 14> kSymbols{
-      ".", ",", " ", "\u00A0", "\u202F", "-", "+", "e", "E", "&H", "’", "'", "A", "1234"};
+  static constexpr std::array<const char*, 15> kSymbols{
+      ".", ",", " ", "\u00A0", "\u202F", "\u2009", "-", "+", "e", "E", "&H", "’", "'", "A", "1234"};
   if (byte < 100) return {static_cast<char>('0' + byte % 10)};
   if (byte < 110) return symbols.decimal;
   if (byte < 120) return symbols.grouping.front();
