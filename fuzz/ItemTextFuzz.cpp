@@ -50,6 +50,9 @@ struct Oracle {
   /// The same, strict: it reads a text as typed only where the locale's writing allows no
   /// other reading, so 4.5 in German is not read, but 1.000 is a thousand.
   std::unique_ptr<icu::NumberFormat> strict;
+  /// The same for the locale writing 0-9 (ar_KW@numbers=latn), where '.' may be the decimal
+  /// sign though its own digits' is another.
+  std::unique_ptr<icu::NumberFormat> strictLatin;
   /// How the locale writes an exponent ("E", or "×10^" in Swedish), where ours is e or E.
   std::string exponent;
 };
@@ -69,8 +72,14 @@ std::vector<Oracle>& Oracles() {
           .toUTF8String(exponent);
       std::unique_ptr<icu::NumberFormat> strict(parser->clone());
       strict->setLenient(false);
-      made.push_back(
-          {name, order::LocaleServices(name), std::move(parser), std::move(strict), exponent});
+      icu::Locale latin(name);
+      latin.setKeywordValue("numbers", "latn", status);
+      std::unique_ptr<icu::NumberFormat> strictLatin(
+          icu::NumberFormat::createInstance(latin, status));
+      if (U_FAILURE(status)) std::abort();
+      strictLatin->setLenient(false);
+      made.push_back({name, order::LocaleServices(name), std::move(parser), std::move(strict),
+                      std::move(strictLatin), exponent});
     }
     return made;
   }();
@@ -294,10 +303,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string amount = AmountOf(text, symbols);
-  // First the text as the clerk typed it: where the locale's own writing gives it one
-  // meaning (1.000 is a thousand in Austria), ours must be that one.
+  // First the text as the clerk typed it: where the locale's own writing, in the digits and
+  // decimal sign typed, gives it one meaning (1.000 is a thousand in Austria), ours must be
+  // that one. (ICU takes '٫' for a comma in 0-9, though it is the Arabic decimal sign.)
   const std::string typed = ForIcu(text, oracle, true);
-  if (const std::optional<std::string> asTyped = IcuCount(*oracle.strict, typed, 4);
+  const bool ownSign =
+      symbols.ownDecimal != symbols.decimal && text.find(symbols.ownDecimal) != std::string::npos;
+  const bool latinWriting = !ownSign && text.find_first_of("0123456789") != std::string::npos;
+  const icu::NumberFormat& strict = latinWriting ? *oracle.strictLatin : *oracle.strict;
+  if (const std::optional<std::string> asTyped = IcuCount(strict, typed, 4);
       asTyped && *asTyped != kNoReading) {
     Require(amount == (FitsIn(*asTyped, INT64_MIN, INT64_MAX) ? *asTyped : "overflow"),
             "the amount is what ICU reads in the text as typed", text, oracle.name);
