@@ -13,38 +13,31 @@
 #include <vector>
 
 #include "order/LocaleServices.h"
+#include "order/NumberGrammar.h"
 #include "order/Overflow.h"
 #include "order/Rounding.h"
 
 // Every reading of a text takes three steps. Normalise: the locale's digits, signs and
-// blanks that the reading knows become ASCII, so that one grammar serves every locale.
-// Parse: the grammar finds the number that leads the ASCII, digit for digit. Scale: the
-// digits become the value asked for, exactly. The readings differ only in what they know.
+// blanks that the reading knows become ASCII, so that one grammar (NumberGrammar) serves
+// every locale. Parse: the grammar finds the number that leads the ASCII, digit for digit.
+// Scale: the digits become the value asked for, exactly. The readings differ only in what
+// they know.
 namespace order {
 namespace {
 
-// What the locale's symbols become. 0-9, letters, '&', '+' and '-' stand for themselves,
-// anything else for kOther, which no number holds.
-constexpr char kPoint = '.';
-constexpr char kGroup = ',';
-constexpr char kCurrency = '$';
-constexpr char kBlank = ' ';
-constexpr char kGroupingBlank = '_';  // a kGroup between digits, a kBlank elsewhere
-constexpr char kOther = '?';
+// What the symbols of the locale become, in the ASCII the grammar reads.
+constexpr char kPoint = NumberAscii::kPoint;
+constexpr char kGroup = NumberAscii::kGroup;
+constexpr char kCurrency = NumberAscii::kCurrency;
+constexpr char kBlank = NumberAscii::kBlank;
+constexpr char kGroupingBlank = NumberAscii::kGroupingBlank;
+constexpr char kOther = NumberAscii::kOther;
 constexpr char kLeftOut = '\0';
 
 constexpr std::array<std::string_view, 5> kOtherBlanks{"\t", "\n", "\r", "\v", "\f"};
 constexpr std::array<std::string_view, 3> kLeadingRuleBlanks{" ", "\t", "\n"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-/// A digit's value in bases up to 16; 99 for anything else.
-int DigitValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
-}
 
 /// What a reading knows of a locale: each symbol and what it becomes, the first match taken.
 using Alphabet = std::vector<std::pair<std::string_view, char>>;
@@ -70,6 +63,7 @@ void AddBlanks(Alphabet& alphabet, const NumberSymbols& locale) {
 
 std::string Normalise(std::string_view text, const Alphabet& alphabet) {
   std::string ascii;
+  ascii.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     const char c = text[at];
     const auto symbol = IsDigit(c) ? alphabet.end()  // no symbol starts with one
@@ -90,87 +84,11 @@ std::string Normalise(std::string_view text, const Alphabet& alphabet) {
   return ascii;
 }
 
-/// A number as the grammar found it, digit for digit: nothing is rounded yet.
-struct Parsed {
-  bool negative = false;
-  int base = 10;
-  std::string digits;  ///< the integer digits, then the fraction's
-  std::size_t integerDigits = 0, fractionDigits = 0;
-  long long exponent = 0;          ///< saturated at a billion either way, far outside every range
-  bool groupsOfThree = true;       ///< a first group of one to three digits, then groups of three
-  std::size_t begin = 0, end = 0;  ///< the number, after its sign
-  std::size_t length = 0;  ///< what was read: the number, and the blanks and currency after it
-};
-
-/// The one grammar: blanks; a sign and a currency symbol, each at most once, in either order;
-/// &H hex or &O octal digits (unsigned), or digits with separators between them, one point
-/// and an exponent; blanks, and a currency symbol where none came before. Reads the longest
-/// leading number; nothing where no digit leads.
-std::optional<Parsed> Parse(std::string_view s) {
-  Parsed n;
-  std::size_t at = 0;
-  const auto peek = [&](std::size_t ahead = 0) {
-    return at + ahead < s.size() ? s[at + ahead] : '\0';
-  };
-  const auto skipBlanks = [&] {
-    while (peek() == kBlank || peek() == kGroupingBlank) ++at;
-  };
-  const auto takeDigits = [&](int base) {
-    const std::size_t from = at;
-    while (DigitValue(peek()) < base) n.digits += s[at++];
-    return at - from;
-  };
-  skipBlanks();
-  bool sign = false;
-  bool currency = false;
-  while ((!sign && (peek() == '-' || peek() == '+')) || (!currency && peek() == kCurrency)) {
-    if (peek() == kCurrency) {
-      currency = true;
-      ++at;
-      skipBlanks();
-    } else {
-      sign = true;
-      n.negative = s[at++] == '-';
-    }
-  }
-  n.begin = at;
-  const int radix = (peek(1) | 0x20) == 'h' ? 16 : (peek(1) | 0x20) == 'o' ? 8 : 0;
-  if (!sign && !currency && peek() == '&' && radix != 0 && DigitValue(peek(2)) < radix) {
-    at += 2;
-    n.base = radix;
-    takeDigits(radix);
-  } else {
-    const std::size_t firstGroup = n.integerDigits = takeDigits(10);
-    while (firstGroup > 0 && (peek() == kGroup || peek() == kGroupingBlank) && IsDigit(peek(1))) {
-      ++at;
-      const std::size_t group = takeDigits(10);
-      n.integerDigits += group;
-      n.groupsOfThree = n.groupsOfThree && firstGroup <= 3 && group == 3;
-    }
-    if (peek() == kPoint) ++at, n.fractionDigits = takeDigits(10);
-    if (n.digits.empty()) return {};
-    const bool exponentSign = peek(1) == '-' || peek(1) == '+';
-    if ((peek() == 'e' || peek() == 'E') && IsDigit(peek(exponentSign ? 2 : 1))) {
-      const bool negative = peek(1) == '-';
-      long long exponent = 0;
-      for (at += exponentSign ? 2 : 1; IsDigit(peek()); ++at) {
-        if (exponent < 1'000'000'000) exponent = exponent * 10 + (peek() - '0');
-      }
-      n.exponent = negative ? -exponent : exponent;
-    }
-  }
-  n.end = at;
-  skipBlanks();
-  if (n.base == 10 && !currency && peek() == kCurrency) ++at, skipBlanks();
-  n.length = at;
-  return n;
-}
-
 /// Where '.' is not the decimal sign of the digits typed, a '.' after a digit and before
 /// exactly three is how the locale's money, or a person's writing, groups thousands (1.000
 /// is a thousand in German): read either way it could be wrong, so it is not read at all.
-bool MayMeanThousands(const Parsed& number, std::string_view text, const NumberSymbols& locale,
-                      bool ownDigits) {
+bool MayMeanThousands(const ParsedNumber& number, std::string_view text,
+                      const NumberSymbols& locale, bool ownDigits) {
   const std::string& decimalSign = ownDigits ? locale.ownDecimal : locale.decimal;
   return decimalSign != "." && text.find('.') != std::string_view::npos &&
          number.integerDigits > 0 && number.fractionDigits == 3;
@@ -178,7 +96,7 @@ bool MayMeanThousands(const Parsed& number, std::string_view text, const NumberS
 
 /// The number × 10^scale to the nearest integer, ties to even, from its digits exactly;
 /// nothing where that is 10^20 or more, beyond every range.
-std::optional<__int128> Scaled(const Parsed& number, int scale) {
+std::optional<__int128> Scaled(const ParsedNumber& number, int scale) {
   constexpr auto kTooLarge = static_cast<__int128>(10'000'000'000) * 10'000'000'000;
   const std::size_t first = number.digits.find_first_not_of('0');
   if (first == std::string::npos) return 0;
@@ -210,8 +128,9 @@ std::optional<__int128> Scaled(const Parsed& number, int scale) {
 /// its own digits) and '.', as a numeric keypad types it, its minus signs, and blanks where
 /// the locale groups with one, three digits at a time. Any other separator, and the currency
 /// symbol, is refused rather than guessed at.
-std::optional<Parsed> ParseItem(std::string_view text, const NumberSymbols& locale) {
+std::optional<ParsedNumber> ParseItem(std::string_view text, const NumberSymbols& locale) {
   Alphabet alphabet;
+  alphabet.reserve(32);
   Add(alphabet, kDirectionMarks, kLeftOut);
   for (std::size_t digit = 0; digit < locale.ownDigits.size(); ++digit) {
     Add(alphabet, {locale.ownDigits[digit]}, static_cast<char>('0' + digit));
@@ -224,7 +143,7 @@ std::optional<Parsed> ParseItem(std::string_view text, const NumberSymbols& loca
   // radix number in its own.
   const auto latinDigits = std::ranges::count_if(text, IsDigit);
   const bool ownDigits = std::ranges::count_if(ascii, IsDigit) > latinDigits;
-  std::optional<Parsed> number = Parse(ascii);
+  std::optional<ParsedNumber> number = ParseNumber(ascii);
   if (!number || number->length != ascii.size() || !number->groupsOfThree ||
       (ownDigits && (latinDigits > 0 || number->base != 10)) ||
       MayMeanThousands(*number, text, locale, ownDigits)) {
@@ -237,7 +156,7 @@ std::optional<Parsed> ParseItem(std::string_view text, const NumberSymbols& loca
 /// std::invalid_argument for a text the item fields refuse, Overflow outside [low, high].
 __int128 ItemValue(std::string_view text, const NumberSymbols& locale, int scale, __int128 low,
                    __int128 high) {
-  const std::optional<Parsed> number = ParseItem(text, locale);
+  const std::optional<ParsedNumber> number = ParseItem(text, locale);
   if (!number) throw std::invalid_argument("not a number the item fields take");
   const std::optional<__int128> value = Scaled(*number, scale);
   if (!value || *value < low || *value > high) throw Overflow("value out of range");
@@ -245,7 +164,7 @@ __int128 ItemValue(std::string_view text, const NumberSymbols& locale, int scale
 }
 
 /// The decimal number as the nearest double; an infinity where it is beyond double's range.
-double DecimalValue(std::string_view ascii, const Parsed& number) {
+double DecimalValue(std::string_view ascii, const ParsedNumber& number) {
   const std::size_t significant = number.digits.find_first_not_of('0');
   if (significant == std::string::npos) return 0.0;
   // Where the first significant digit stands says whether a value out of range is huge or tiny.
@@ -273,7 +192,7 @@ bool IsNumericText(std::string_view text, const NumberSymbols& locale) {
   Add(alphabet, locale.grouping, kGroup);
   Add(alphabet, {locale.currency}, kCurrency);
   const std::string ascii = Normalise(text, alphabet);
-  const std::optional<Parsed> number = Parse(ascii);
+  const std::optional<ParsedNumber> number = ParseNumber(ascii);
   return number && number->length == ascii.size();
 }
 
@@ -282,7 +201,7 @@ LeadingNumber ReadLeadingNumber(std::string_view text) {
   Add(alphabet, kLeadingRuleBlanks, kLeftOut);
   Add(alphabet, {"."}, kPoint);
   const std::string ascii = Normalise(text, alphabet);
-  const std::optional<Parsed> number = Parse(ascii);
+  const std::optional<ParsedNumber> number = ParseNumber(ascii);
   if (!number) return {0.0, 0, ascii.size()};
   double value = 0.0;
   if (number->base == 10) {

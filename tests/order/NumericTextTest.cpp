@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "order/LocaleServices.h"
 #include "order/NumericText.h"
@@ -67,7 +68,7 @@ struct Row {
 };
 
 // What each rule makes of what people type, under the locales that write numbers in each way.
-const Row kRows[] = {
+const std::vector<Row> kRows{
     // The whole-text rule, under United States conventions and others.
     {"en_US", N, "12", "numeric"},
     {"en_US", N, "  12 ", "numeric"},
@@ -346,7 +347,8 @@ TEST(NumericTextTest, EveryLocalesOwnWritingIsTakenAndNothingIsMisread) {
           .toUTF8String(decimal);
       symbols.getConstSymbol(icu::DecimalFormatSymbols::kOneDigitSymbol).toUTF8String(one);
       symbols.getConstSymbol(icu::DecimalFormatSymbols::kZeroDigitSymbol).toUTF8String(zero);
-      const std::string thousand = one + "." + zero + zero + zero;  // in the digits it writes
+      std::string thousand = one;  // 1.000 in the digits it writes
+      thousand.append(".").append(zero).append(zero).append(zero);
       if (decimal != "." && IsAcceptableNumber(thousand, services.Symbols())) {
         report(misread, "1.000 taken", writing->getName(), thousand);
       }

@@ -74,10 +74,10 @@ struct ShownFigures {
 inline ShownFigures ExactFigures(Wide amountCount, Wide weightCount, bool taxed, int decimals) {
   const Fraction amount{amountCount, Currency::kScale};
   const Fraction weight{weightCount, Currency::kScale};
-  const Wide base = weightCount <= 0                        ? 0
-                    : weightCount < 10 * Currency::kScale   ? 1
-                    : weightCount <= 100 * Currency::kScale ? 3
-                                                            : 5;
+  const Wide base = weightCount <= 0                              ? 0
+                    : weightCount < Wide{10} * Currency::kScale   ? 1
+                    : weightCount <= Wide{100} * Currency::kScale ? 3
+                                                                  : 5;
   const Wide tax = taxed ? RoundedOnce(amount * Fraction{8, 100}, decimals) : 0;
   const Wide shipping = RoundedOnce(Fraction{base} + weight * Fraction{1, 4}, decimals);
   const Wide shown = RoundedOnce(amount, decimals);
