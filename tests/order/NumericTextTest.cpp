@@ -11,8 +11,10 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "order/LocaleServices.h"
@@ -60,232 +62,136 @@ constexpr Reading L = Reading::Leading;
 constexpr Reading A = Reading::Amount;
 constexpr Reading Q = Reading::Quantity;
 
+/// A text typed under a locale, and what a reading must make of it.
 struct Row {
   const char* locale;
-  Reading reading;
-  std::string text;
+  const char* text;
   const char* read;
 };
 
-// What each rule makes of what people type, under the locales that write numbers in each way.
-const std::vector<Row> kRows{
-    // The whole-text rule, under United States conventions and others.
-    {"en_US", N, "12", "numeric"},
-    {"en_US", N, "  12 ", "numeric"},
-    {"en_US", N, "\t12\n", "numeric"},
-    {"en_US", N, "-3", "numeric"},
-    {"en_US", N, "+3", "numeric"},
-    {"en_US", N, "1,000", "numeric"},
-    {"en_US", N, "1,000,000.25", "numeric"},
-    {"en_US", N, "$12.50", "numeric"},
-    {"en_US", N, "-$12.50", "numeric"},
-    {"en_US", N, "$-12.50", "numeric"},
-    {"en_US", N, "12.50$", "numeric"},
-    {"en_US", N, "$ 12", "numeric"},
-    {"en_US", N, "1e3", "numeric"},
-    {"en_US", N, "1E+3", "numeric"},
-    {"en_US", N, "2.5e-2", "numeric"},
-    {"en_US", N, ".5", "numeric"},
-    {"en_US", N, "5.", "numeric"},
-    {"en_US", N, "&HFF", "numeric"},
-    {"en_US", N, "&o17", "numeric"},
-    {"en_US", N, "0", "numeric"},
-    {"en_US", N, "", "not numeric"},
-    {"en_US", N, "   ", "not numeric"},
-    {"en_US", N, "abc", "not numeric"},
-    {"en_US", N, "12abc", "not numeric"},
-    {"en_US", N, ".", "not numeric"},
-    {"en_US", N, "-", "not numeric"},
-    {"en_US", N, "$", "not numeric"},
-    {"en_US", N, "1e", "not numeric"},
-    {"en_US", N, "1e+", "not numeric"},
-    {"en_US", N, "e3", "not numeric"},
-    {"en_US", N, ",100", "not numeric"},
-    {"en_US", N, "100,", "not numeric"},
-    {"en_US", N, "1,,000", "not numeric"},
-    {"en_US", N, "1.2.3", "not numeric"},
-    {"en_US", N, "--1", "not numeric"},
-    {"en_US", N, "$$1", "not numeric"},
-    {"en_US", N, "1 2", "not numeric"},
-    {"en_US", N, "&H", "not numeric"},
-    {"en_US", N, "&HG", "not numeric"},
-    {"en_US", N, "&O8", "not numeric"},
-    {"en_US", N, "-&H10", "not numeric"},
-    {"en_US", N, "(12)", "not numeric"},
-    {"en_US", N, "12-", "not numeric"},
-    {"en_US", N, "1.5,000", "not numeric"},
-    {"de_DE", N, "2,5", "numeric"},
-    {"de_DE", N, "1.000,25 €", "numeric"},
-    {"de_DE", N, "$12", "not numeric"},
-    {"de_DE", N, "1,000,5", "not numeric"},
-    {"fr_FR", N, "1\u202F000,5", "numeric"},
-    {"fr_FR", N, "1 000,5", "numeric"},
-    {"fr_FR", N, "1\u00A0000,5", "numeric"},
-    {"de_CH", N, "1’000.5", "numeric"},
-    // The leading-number rule: '.' alone is a decimal point, whatever the locale.
-    {"en_US", L, "12", "12 of 2"},
-    {"en_US", L, "  1 2 ", "12 of 2"},
-    {"en_US", L, "1,000", "1 of 1"},
-    {"en_US", L, "$12.50", "0 of 0"},
-    {"en_US", L, "2,5", "2 of 1"},
-    {"en_US", L, "1e3", "1000 of 3"},
-    {"en_US", L, ".5", "0.5 of 2"},
-    {"en_US", L, "5.", "5 of 2"},
-    {"en_US", L, "-3", "-3 of 2"},
-    {"en_US", L, "+3", "3 of 2"},
-    {"en_US", L, "12abc", "12 of 2"},
-    {"en_US", L, "1e", "1 of 1"},
-    {"en_US", L, "1e+", "1 of 1"},
-    {"en_US", L, "1e-2x", "0.01 of 4"},
-    {"en_US", L, "1.2.3", "1.2 of 3"},
-    {"en_US", L, "&HFF", "255 of 4"},
-    {"en_US", L, "&hff", "255 of 4"},
-    {"en_US", L, "&O17", "15 of 4"},
-    {"en_US", L, "&O19", "1 of 3"},
-    {"en_US", L, "&H", "0 of 0"},
-    {"en_US", L, "&X1", "0 of 0"},
-    {"en_US", L, "", "0 of 0"},
-    {"en_US", L, "-", "0 of 0"},
-    {"en_US", L, ".", "0 of 0"},
-    {"en_US", L, "abc", "0 of 0"},
-    {"en_US", L, "\t-\n4 . 5", "-4.5 of 4"},
-    {"en_US", L, "0.1", "0.1 of 3"},
-    {"en_US", L, "1e-400", "0 of 6"},
-    {"en_US", L, "1e400", "inf of 5"},
-    {"en_US", L, "-1e400", "-inf of 6"},
-    {"en_US", L, "0.001e99999999999999999999", "inf of 26"},
-    {"en_US", L, "0e99999999999999999999", "0 of 22"},
-    {"en_US", L, "&HFFFFFFFFFFFFFFFFFFFF", "1.2089258196146292e+24 of 22"},
-    // Item text in United States English: numeric, but 1,000 and $12.50 could be charged as
-    // 1 and 0, so they are refused.
-    {"en_US", A, "12", "120000"},
-    {"en_US", A, " 12 ", "120000"},
-    {"en_US", A, "4.5", "45000"},
-    {"en_US", A, "1e3", "10000000"},
-    {"en_US", A, "-3", "-30000"},
-    {"en_US", A, "&H10", "160000"},
-    {"en_US", A, ".5", "5000"},
-    {"en_US", A, "5.", "50000"},
-    {"en_US", A, "1,000", "refused"},
-    {"en_US", A, "$12.50", "refused"},
-    {"en_US", A, "12.50$", "refused"},
-    {"en_US", A, "1 500", "refused"},
-    {"en_US", A, "1\u00A0500", "refused"},
-    {"en_US", A, "", "refused"},
-    {"en_US", A, "abc", "refused"},
-    {"en_US", A, "   ", "refused"},
-    {"en_US", A, "4,5", "refused"},
-    {"en_US", A, "1.000", "10000"},
-    // Item text as each locale writes it: its decimal sign, '.', and blanks of any kind where
-    // it groups with one, three digits at a time.
-    {"fr_FR", A, "12,50", "125000"},
-    {"fr_FR", A, "4,5", "45000"},
-    {"fr_FR", A, "0,5", "5000"},
-    {"fr_FR", A, "4.5", "45000"},
-    {"fr_FR", A, "1 234,50", "12345000"},
-    {"fr_FR", A, "1\u202F234,5", "12345000"},
-    {"fr_FR", A, "1\u00A0000,50", "10005000"},
-    {"fr_FR", A, "1\u2009000,50", "10005000"},
-    {"fr_FR", A, "1 5", "refused"},
-    {"fr_FR", A, "1 5000", "refused"},
-    {"fr_FR", A, "1234 567", "refused"},
-    {"fr_FR", A, "12 345 678", "123456780000"},
-    {"fr_FR", A, "12,50 €", "refused"},
-    {"fr_FR", A, "1,5.3", "refused"},
-    {"fr_FR", A, "1.000", "refused"},
-    {"sv_SE", A, "12,50", "125000"},
-    {"sv_SE", A, "12.50", "125000"},
-    {"sv_SE", A, "1 000,25", "10002500"},
-    {"sv_SE", A, "1\u00A0000,25", "10002500"},
-    {"de_DE", A, "2,5", "25000"},
-    {"de_DE", A, "4.5", "45000"},
-    {"de_DE", A, "12.50", "125000"},
-    {"de_DE", A, "1.000", "refused"},
-    {"de_DE", A, "0.125", "refused"},
-    {"de_DE", A, "1.000,5", "refused"},
-    {"de_DE", A, "12.500e1", "refused"},
-    {"de_DE", A, "2,5e2", "2500000"},
-    {"de_DE", A, "1 000", "refused"},
-    {"de_AT", A, "1.000", "refused"},
-    {"pt_BR", A, "12,50", "125000"},
-    {"pl_PL", A, "-2,5", "-25000"},
-    {"de_CH", A, "1’000.5", "refused"},
-    {"de_CH", A, "12.5", "125000"},
-    {"hi_IN", A, "1,00,000", "refused"},
-    {"hi_IN", A, "2.25", "22500"},
-    {"pt_PT", A, "2.500.000", "refused"},
-    // The locale's own digits, and 0-9 with its decimal signs; '.' before three digits is the
-    // decimal point where it is the decimal sign of the digits typed: in 0-9 across Arabic
-    // locales (a dinar and a half in Kuwait), not in their own digits.
-    {"ar_EG", A, "12٫50", "125000"},
-    {"ar_EG", A, "١٢٫٥٠", "125000"},
-    {"ar_EG", A, "١2٫5", "refused"},
-    {"ar_EG", A, "\u061C-٢٫٥", "-25000"},
-    {"fa_IR", A, "−۲", "-20000"},
-    {"ar_EG", A, "&H١٠", "refused"},
-    {"ar_KW", A, "1.500", "15000"},
-    {"ar_KW", A, "١٫٥٠٠", "15000"},
-    {"ar_KW", A, "١.٥٠٠", "refused"},
-    {"ar_BH", A, "0.125", "1250"},
-    {"ar_EG", A, "1.000", "10000"},
-    {"ar_OM", A, "12.345", "123450"},
-    // Quantities: the nearest whole number, ties to even, within 16 bits.
-    {"en_US", Q, "2.5", "2"},
-    {"en_US", Q, "3.5", "4"},
-    {"en_US", Q, "-2.5", "-2"},
-    {"en_US", Q, "-3", "-3"},
-    {"en_US", Q, "2.6", "3"},
-    {"en_US", Q, "32767", "32767"},
-    {"en_US", Q, "-32768", "-32768"},
-    {"en_US", Q, "-32768.5", "-32768"},
-    {"en_US", Q, "32767.4", "32767"},
-    {"en_US", Q, "&H7FFF", "32767"},
-    {"en_US", Q, "2.5000000000000001", "3"},
-    {"en_US", Q, "25e-1", "2"},
-    {"en_US", Q, "0.5", "0"},
-    {"en_US", Q, "-0.4", "0"},
-    {"fr_FR", Q, "2,5", "2"},
-    {"fr_FR", Q, "3,5", "4"},
-    {"en_US", Q, "40000", "overflow"},
-    {"en_US", Q, "32767.5", "overflow"},
-    {"en_US", Q, "-32769", "overflow"},
-    {"en_US", Q, "1e400", "overflow"},
-    {"en_US", Q, "-1e400", "overflow"},
-    {"en_US", Q, "&HFFFF", "overflow"},
-    {"en_US", Q, "abc", "refused"},
-    // Weights and prices: four decimals, ties to even, from the digits as typed.
-    {"en_US", A, "1.23456", "12346"},
-    {"en_US", A, "-0.00025", "-2"},
-    {"en_US", A, "0.00005", "0"},
-    {"en_US", A, "0.00015", "2"},
-    {"en_US", A, "0.000050001", "1"},
-    {"en_US", A, "922337203685477", "9223372036854770000"},
-    {"en_US", A, "922337203685477.5807", "9223372036854775807"},
-    {"en_US", A, "-922337203685477.5808", "-9223372036854775808"},
-    {"en_US", A, "0.0000000000000000000000000001e28", "10000"},
-    {"en_US", A, "&HFF", "2550000"},
-    {"en_US", A, "12345678901234e1", "1234567890123400000"},
-    {"en_US", A, "000000000000000000000000012.5", "125000"},
-    {"en_US", A, "1e15", "overflow"},
-    {"en_US", A, "-1e15", "overflow"},
-    {"en_US", A, "1e400", "overflow"},
-    {"en_US", A, "&HFFFFFFFFFFFFFFFFFFFF", "overflow"},
-    {"en_US", A, "922337203685477.58075", "overflow"},
-    {"en_US", A, "-922337203685477.58086", "overflow"},
-    {"en_US", A, "922337203685478", "overflow"},
-    // Texts of a megabyte: read, never too slowly, never as something small.
-    {"en_US", N, std::string(1 << 20, '7'), "numeric"},
-    {"en_US", A, std::string(1 << 20, '7'), "overflow"},
-    {"en_US", Q, std::string(1 << 20, '7'), "overflow"},
-    {"en_US", A, "0." + std::string(1 << 20, '7'), "7778"},
-    {"en_US", L, std::string(1 << 20, '9'), "inf of 1048576"},
-    {"en_US", L, "&H" + std::string(1 << 20, 'F'), "inf of 1048578"},
-};
+// One table, as many rows to a line as fit.
+// clang-format off
+// The whole-text rule, under United States conventions and others.
+constexpr std::array<Row, 52> kWholeText{{
+    {"en_US", "12", "numeric"}, {"en_US", "  12 ", "numeric"}, {"en_US", "\t12\n", "numeric"},
+    {"en_US", "-3", "numeric"}, {"en_US", "+3", "numeric"}, {"en_US", "1,000", "numeric"},
+    {"en_US", "1,000,000.25", "numeric"}, {"en_US", "$12.50", "numeric"},
+    {"en_US", "-$12.50", "numeric"}, {"en_US", "$-12.50", "numeric"},
+    {"en_US", "12.50$", "numeric"}, {"en_US", "$ 12", "numeric"}, {"en_US", "1e3", "numeric"},
+    {"en_US", "1E+3", "numeric"}, {"en_US", "2.5e-2", "numeric"}, {"en_US", ".5", "numeric"},
+    {"en_US", "5.", "numeric"}, {"en_US", "&HFF", "numeric"}, {"en_US", "&o17", "numeric"},
+    {"en_US", "0", "numeric"}, {"en_US", "", "not numeric"}, {"en_US", "   ", "not numeric"},
+    {"en_US", "abc", "not numeric"}, {"en_US", "12abc", "not numeric"},
+    {"en_US", ".", "not numeric"}, {"en_US", "-", "not numeric"}, {"en_US", "$", "not numeric"},
+    {"en_US", "1e", "not numeric"}, {"en_US", "1e+", "not numeric"}, {"en_US", "e3", "not numeric"},
+    {"en_US", ",100", "not numeric"}, {"en_US", "100,", "not numeric"},
+    {"en_US", "1,,000", "not numeric"}, {"en_US", "1.2.3", "not numeric"},
+    {"en_US", "--1", "not numeric"}, {"en_US", "$$1", "not numeric"},
+    {"en_US", "1 2", "not numeric"}, {"en_US", "&H", "not numeric"},
+    {"en_US", "&HG", "not numeric"}, {"en_US", "&O8", "not numeric"},
+    {"en_US", "-&H10", "not numeric"}, {"en_US", "(12)", "not numeric"},
+    {"en_US", "12-", "not numeric"}, {"en_US", "1.5,000", "not numeric"},
+    {"de_DE", "2,5", "numeric"}, {"de_DE", "1.000,25 €", "numeric"},
+    {"de_DE", "$12", "not numeric"}, {"de_DE", "1,000,5", "not numeric"},
+    {"fr_FR", "1\u202F000,5", "numeric"}, {"fr_FR", "1 000,5", "numeric"},
+    {"fr_FR", "1\u00A0000,5", "numeric"}, {"de_CH", "1’000.5", "numeric"}
+}};
+
+// The leading-number rule: '.' alone is a decimal point, whatever the locale.
+constexpr std::array<Row, 33> kLeading{{
+    {"en_US", "12", "12 of 2"}, {"en_US", "  1 2 ", "12 of 2"}, {"en_US", "1,000", "1 of 1"},
+    {"en_US", "$12.50", "0 of 0"}, {"en_US", "2,5", "2 of 1"}, {"en_US", "1e3", "1000 of 3"},
+    {"en_US", ".5", "0.5 of 2"}, {"en_US", "5.", "5 of 2"}, {"en_US", "-3", "-3 of 2"},
+    {"en_US", "+3", "3 of 2"}, {"en_US", "12abc", "12 of 2"}, {"en_US", "1e", "1 of 1"},
+    {"en_US", "1e+", "1 of 1"}, {"en_US", "1e-2x", "0.01 of 4"}, {"en_US", "1.2.3", "1.2 of 3"},
+    {"en_US", "&HFF", "255 of 4"}, {"en_US", "&hff", "255 of 4"}, {"en_US", "&O17", "15 of 4"},
+    {"en_US", "&O19", "1 of 3"}, {"en_US", "&H", "0 of 0"}, {"en_US", "&X1", "0 of 0"},
+    {"en_US", "", "0 of 0"}, {"en_US", "-", "0 of 0"}, {"en_US", ".", "0 of 0"},
+    {"en_US", "abc", "0 of 0"}, {"en_US", "\t-\n4 . 5", "-4.5 of 4"}, {"en_US", "0.1", "0.1 of 3"},
+    {"en_US", "1e-400", "0 of 6"}, {"en_US", "1e400", "inf of 5"}, {"en_US", "-1e400", "-inf of 6"},
+    {"en_US", "0.001e99999999999999999999", "inf of 26"},
+    {"en_US", "0e99999999999999999999", "0 of 22"},
+    {"en_US", "&HFFFFFFFFFFFFFFFFFFFF", "1.2089258196146292e+24 of 22"}
+}};
+
+// Item text. In United States English, 1,000 and $12.50 are numeric but could be charged as
+// 1 and 0: refused. As each locale writes it: its decimal signs, '.', and blanks of any kind
+// where it groups with one, three digits at a time. Its own digits, and 0-9 with its decimal
+// signs: '.' before three digits is the decimal point where it is the decimal sign of the
+// digits typed, in 0-9 across Arabic locales (a dinar and a half in Kuwait), not in their own.
+constexpr std::array<Row, 66> kItems{{
+    {"en_US", "12", "120000"}, {"en_US", " 12 ", "120000"}, {"en_US", "4.5", "45000"},
+    {"en_US", "1e3", "10000000"}, {"en_US", "-3", "-30000"}, {"en_US", "&H10", "160000"},
+    {"en_US", ".5", "5000"}, {"en_US", "5.", "50000"}, {"en_US", "1,000", "refused"},
+    {"en_US", "$12.50", "refused"}, {"en_US", "12.50$", "refused"}, {"en_US", "1 500", "refused"},
+    {"en_US", "1\u00A0500", "refused"}, {"en_US", "", "refused"}, {"en_US", "abc", "refused"},
+    {"en_US", "   ", "refused"}, {"en_US", "4,5", "refused"}, {"en_US", "1.000", "10000"},
+    {"fr_FR", "12,50", "125000"}, {"fr_FR", "4,5", "45000"}, {"fr_FR", "0,5", "5000"},
+    {"fr_FR", "4.5", "45000"}, {"fr_FR", "1 234,50", "12345000"},
+    {"fr_FR", "1\u202F234,5", "12345000"}, {"fr_FR", "1\u00A0000,50", "10005000"},
+    {"fr_FR", "1\u2009000,50", "10005000"}, {"fr_FR", "1 5", "refused"},
+    {"fr_FR", "1 5000", "refused"}, {"fr_FR", "1234 567", "refused"},
+    {"fr_FR", "12 345 678", "123456780000"}, {"fr_FR", "12,50 €", "refused"},
+    {"fr_FR", "1,5.3", "refused"}, {"fr_FR", "1.000", "refused"}, {"sv_SE", "12,50", "125000"},
+    {"sv_SE", "12.50", "125000"}, {"sv_SE", "1 000,25", "10002500"},
+    {"sv_SE", "1\u00A0000,25", "10002500"}, {"de_DE", "2,5", "25000"}, {"de_DE", "4.5", "45000"},
+    {"de_DE", "12.50", "125000"}, {"de_DE", "1.000", "refused"}, {"de_DE", "0.125", "refused"},
+    {"de_DE", "1.000,5", "refused"}, {"de_DE", "12.500e1", "refused"},
+    {"de_DE", "2,5e2", "2500000"}, {"de_DE", "1 000", "refused"}, {"de_AT", "1.000", "refused"},
+    {"pt_BR", "12,50", "125000"}, {"pl_PL", "-2,5", "-25000"}, {"de_CH", "1’000.5", "refused"},
+    {"de_CH", "12.5", "125000"}, {"hi_IN", "1,00,000", "refused"}, {"hi_IN", "2.25", "22500"},
+    {"pt_PT", "2.500.000", "refused"}, {"ar_EG", "12٫50", "125000"}, {"ar_EG", "١٢٫٥٠", "125000"},
+    {"ar_EG", "١2٫5", "refused"}, {"ar_EG", "\u061C-٢٫٥", "-25000"}, {"fa_IR", "−۲", "-20000"},
+    {"ar_EG", "&H١٠", "refused"}, {"ar_KW", "1.500", "15000"}, {"ar_KW", "١٫٥٠٠", "15000"},
+    {"ar_KW", "١.٥٠٠", "refused"}, {"ar_BH", "0.125", "1250"}, {"ar_EG", "1.000", "10000"},
+    {"ar_OM", "12.345", "123450"}
+}};
+
+// Quantities: the nearest whole number, ties to even, within 16 bits.
+constexpr std::array<Row, 23> kQuantities{{
+    {"en_US", "2.5", "2"}, {"en_US", "3.5", "4"}, {"en_US", "-2.5", "-2"}, {"en_US", "-3", "-3"},
+    {"en_US", "2.6", "3"}, {"en_US", "32767", "32767"}, {"en_US", "-32768", "-32768"},
+    {"en_US", "-32768.5", "-32768"}, {"en_US", "32767.4", "32767"}, {"en_US", "&H7FFF", "32767"},
+    {"en_US", "2.5000000000000001", "3"}, {"en_US", "25e-1", "2"}, {"en_US", "0.5", "0"},
+    {"en_US", "-0.4", "0"}, {"fr_FR", "2,5", "2"}, {"fr_FR", "3,5", "4"},
+    {"en_US", "40000", "overflow"}, {"en_US", "32767.5", "overflow"},
+    {"en_US", "-32769", "overflow"}, {"en_US", "1e400", "overflow"},
+    {"en_US", "-1e400", "overflow"}, {"en_US", "&HFFFF", "overflow"}, {"en_US", "abc", "refused"}
+}};
+
+// Weights and prices: four decimals, ties to even, from the digits as typed.
+constexpr std::array<Row, 19> kAmounts{{
+    {"en_US", "1.23456", "12346"}, {"en_US", "-0.00025", "-2"}, {"en_US", "0.00005", "0"},
+    {"en_US", "0.00015", "2"}, {"en_US", "0.000050001", "1"},
+    {"en_US", "922337203685477", "9223372036854770000"},
+    {"en_US", "922337203685477.5807", "9223372036854775807"},
+    {"en_US", "-922337203685477.5808", "-9223372036854775808"},
+    {"en_US", "0.0000000000000000000000000001e28", "10000"}, {"en_US", "&HFF", "2550000"},
+    {"en_US", "12345678901234e1", "1234567890123400000"},
+    {"en_US", "000000000000000000000000012.5", "125000"}, {"en_US", "1e15", "overflow"},
+    {"en_US", "-1e15", "overflow"}, {"en_US", "1e400", "overflow"},
+    {"en_US", "&HFFFFFFFFFFFFFFFFFFFF", "overflow"}, {"en_US", "922337203685477.58075", "overflow"},
+    {"en_US", "-922337203685477.58086", "overflow"}, {"en_US", "922337203685478", "overflow"}
+}};
+// clang-format on
 
 TEST(NumericTextTest, EachRuleReadsTextsAsTheLocaleWritesThem) {
-  for (const Row& row : kRows) {
-    EXPECT_EQ(Read(row.reading, row.text, SymbolsOf(row.locale)), row.read)
-        << row.locale << " \"" << row.text.substr(0, 40) << '"';
+  using Table = std::pair<Reading, std::span<const Row>>;
+  for (const auto& [reading, rows] : {Table{N, kWholeText}, Table{L, kLeading}, Table{A, kItems},
+                                      Table{Q, kQuantities}, Table{A, kAmounts}}) {
+    for (const Row& row : rows) {
+      EXPECT_EQ(Read(reading, row.text, SymbolsOf(row.locale)), row.read)
+          << row.locale << " \"" << row.text << '"';
+    }
+  }
+  // Texts of a megabyte: read, never too slowly, never as something small.
+  const std::string sevens(1 << 20, '7');
+  for (const auto& [reading, text, read] :
+       {std::tuple{N, sevens, "numeric"}, std::tuple{A, sevens, "overflow"},
+        std::tuple{Q, sevens, "overflow"}, std::tuple{A, "0." + sevens, "7778"},
+        std::tuple{L, std::string(1 << 20, '9'), "inf of 1048576"},
+        std::tuple{L, "&H" + std::string(1 << 20, 'F'), "inf of 1048578"}}) {
+    EXPECT_EQ(Read(reading, text, SymbolsOf("en_US")), read) << text.substr(0, 10);
   }
   // What the formatter writes is numeric again.
   for (const char* locale : {"en_US", "de_DE", "fr_FR", "de_CH"}) {
