@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 #include "order/Currency.h"
 
@@ -31,26 +30,19 @@ inline Wide RoundedProduct(Wide a, Wide b) {
 }
 
 /// An exact value, numerator ÷ denominator, the denominator above 0: what an amount, a tax
-/// or a shipping charge is before anything rounds it.
+/// or a shipping charge is before anything rounds it. Not reduced: an order's fractions stay
+/// far inside 128 bits.
 struct Fraction {
   Wide numerator = 0;
   Wide denominator = 1;
 };
 
-inline Fraction Reduced(Fraction f) {
-  Wide a = f.numerator < 0 ? -f.numerator : f.numerator;
-  Wide b = f.denominator;
-  while (b != 0) a = std::exchange(b, a % b);
-  return a == 0 ? Fraction{} : Fraction{f.numerator / a, f.denominator / a};
-}
-
 inline Fraction operator+(Fraction a, Fraction b) {
-  return Reduced(
-      {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator});
+  return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator};
 }
 
 inline Fraction operator*(Fraction a, Fraction b) {
-  return Reduced({a.numerator * b.numerator, a.denominator * b.denominator});
+  return {a.numerator * b.numerator, a.denominator * b.denominator};
 }
 
 /// The value rounded once to `decimals` places, an exact half away from zero, as a count of
