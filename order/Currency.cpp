@@ -21,7 +21,7 @@ Currency Currency::FromDouble(double d) {
     // A normal mantissa is at least 2^52: twelve doublings take it past every count.
     if (exponent >= 12 && mantissa != 0) throw Overflow("amount out of range");
     magnitude = scaled << exponent;
-  } else if (exponent > -100) {  // further down, under 2^-32 of a count: 0
+  } else if (exponent > -100) {  // below, d × 10,000 is under 2^-33: a count of 0
     magnitude = DivideRounded(scaled, static_cast<__int128>(1) << -exponent, Tie::ToEven);
   }
   const __int128 count = d < 0 ? -magnitude : magnitude;
