@@ -37,10 +37,11 @@ void Require(bool promise, const char* what, std::string_view text, const char* 
 
 /// One locale of each kind of number writing: point or comma decimals; grouping with a
 /// comma, a point, an apostrophe, a no-break or a narrow no-break space; Indian grouping; a
-/// point that groups only money (Austria); digits of the locale's own (Arabic, Persian).
-constexpr std::array<const char*, 15> kLocales{"en_US", "de_DE", "de_CH", "fr_FR", "sv_SE",
-                                               "pl_PL", "ru_RU", "pt_BR", "hi_IN", "cs_CZ",
-                                               "uk_UA", "de_AT", "pt_PT", "ar_EG", "fa_IR"};
+/// point that groups only money (Austria); digits of the locale's own (Arabic, Persian);
+/// money in thousandths, where '.' is the decimal sign of 0-9 but not of its own digits.
+constexpr std::array<const char*, 16> kLocales{"en_US", "de_DE", "de_CH", "fr_FR", "sv_SE", "pl_PL",
+                                               "ru_RU", "pt_BR", "hi_IN", "cs_CZ", "uk_UA", "de_AT",
+                                               "pt_PT", "ar_EG", "fa_IR", "ar_KW"};
 
 struct Oracle {
   const char* name;
@@ -49,6 +50,9 @@ struct Oracle {
   /// The same, strict: it reads a text as typed only where the locale's writing allows no
   /// other reading, so 4.5 in German is not read, but 1.000 is a thousand.
   std::unique_ptr<icu::NumberFormat> strict;
+  /// The same for the locale writing 0-9 (ar_KW@numbers=latn), where '.' may be the decimal
+  /// sign though its own digits' is another.
+  std::unique_ptr<icu::NumberFormat> strictLatin;
   /// How the locale writes an exponent ("E", or "×10^" in Swedish), where ours is e or E.
   std::string exponent;
 };
@@ -68,8 +72,14 @@ std::vector<Oracle>& Oracles() {
           .toUTF8String(exponent);
       std::unique_ptr<icu::NumberFormat> strict(parser->clone());
       strict->setLenient(false);
-      made.push_back(
-          {name, order::LocaleServices(name), std::move(parser), std::move(strict), exponent});
+      icu::Locale latin(name);
+      latin.setKeywordValue("numbers", "latn", status);
+      std::unique_ptr<icu::NumberFormat> strictLatin(
+          icu::NumberFormat::createInstance(latin, status));
+      if (U_FAILURE(status)) std::abort();
+      strictLatin->setLenient(false);
+      made.push_back({name, order::LocaleServices(name), std::move(parser), std::move(strict),
+                      std::move(strictLatin), exponent});
     }
     return made;
   }();
@@ -147,8 +157,8 @@ std::string ForIcu(std::string_view typed, const Oracle& oracle, bool asTyped) {
   const std::string plain = WithoutMarks(typed);
   const std::string_view text = plain;
   const order::NumberSymbols& symbols = oracle.services.Symbols();
-  constexpr std::array<std::string_view, 8> blanks{" ",  "\t", "\n",     "\r",
-                                                   "\v", "\f", "\u00A0", "\u202F"};
+  constexpr std::array<std::string_view, 9> blanks{" ",  "\t",     "\n",     "\r",    "\v",
+                                                   "\f", "\u00A0", "\u202F", "\u2009"};
   // The length of the blank that begins at `from`, or ends at `to` when `ending`; 0 if none.
   const auto blank = [&](std::size_t from, std::size_t to, bool ending) -> std::size_t {
     for (const std::string_view b : blanks) {
@@ -204,8 +214,8 @@ bool FitsIn(const std::string& count, long long low, long long high) {
 
 /// The pieces a text is made of: mostly digits, then every symbol a number can hold.
 std::string Piece(std::uint8_t byte, const order::NumberSymbols& symbols) {
-  static constexpr std::array<const char*, 14> kSymbols{
-      ".", ",", " ", "\u00A0", "\u202F", "-", "+", "e", "E", "&H", "’", "'", "A", "1234"};
+  static constexpr std::array<const char*, 15> kSymbols{
+      ".", ",", " ", "\u00A0", "\u202F", "\u2009", "-", "+", "e", "E", "&H", "’", "'", "A", "1234"};
   if (byte < 100) return {static_cast<char>('0' + byte % 10)};
   if (byte < 110) return symbols.decimal;
   if (byte < 120) return symbols.grouping.front();
@@ -293,10 +303,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string amount = AmountOf(text, symbols);
-  // First the text as the clerk typed it: where the locale's own writing gives it one
-  // meaning (1.000 is a thousand in Austria), ours must be that one.
+  // First the text as the clerk typed it: where the locale's own writing, in the digits and
+  // decimal sign typed, gives it one meaning (1.000 is a thousand in Austria), ours must be
+  // that one. (ICU takes '٫' for a comma in 0-9, though it is the Arabic decimal sign.)
   const std::string typed = ForIcu(text, oracle, true);
-  if (const std::optional<std::string> asTyped = IcuCount(*oracle.strict, typed, 4);
+  const bool ownSign =
+      symbols.ownDecimal != symbols.decimal && text.find(symbols.ownDecimal) != std::string::npos;
+  const bool latinWriting = !ownSign && text.find_first_of("0123456789") != std::string::npos;
+  const icu::NumberFormat& strict = latinWriting ? *oracle.strictLatin : *oracle.strict;
+  if (const std::optional<std::string> asTyped = IcuCount(strict, typed, 4);
       asTyped && *asTyped != kNoReading) {
     Require(amount == (FitsIn(*asTyped, INT64_MIN, INT64_MAX) ? *asTyped : "overflow"),
             "the amount is what ICU reads in the text as typed", text, oracle.name);

@@ -17,7 +17,8 @@
 
 // Random sessions at the order form: field edits and the three commands in any order. After
 // every step the ledger and the form are checked against an independent model that keeps
-// the accepted items' totals in 128-bit integers, where nothing can overflow.
+// the accepted items' totals in 128-bit integers, where nothing can overflow, and takes the
+// Summary's figures as exact fractions, each rounded once.
 namespace {
 
 using order::OrderField;
@@ -26,8 +27,6 @@ using order::testing::FitsCount;
 using order::testing::RoundedProduct;
 using order::testing::Wide;
 using View = order::testing::FakeOrderFormView;
-
-constexpr Wide kScale = order::Currency::kScale;
 
 void Require(bool promise, const char* what) {
   if (!promise) {
@@ -106,13 +105,6 @@ Typed Written(Bytes& bytes, char decimal) {
   return {(negative ? "-" : "") + digits, negative ? -count : count};
 }
 
-/// A count as a figure shows it: to the cent, halves away from zero.
-Wide ToCents(Wide count) {
-  const Wide magnitude = (count < 0 ? -count : count) + 50;
-  const Wide cents = magnitude - magnitude % 100;
-  return count < 0 ? -cents : cents;
-}
-
 constexpr std::array<OrderField, 9> kFields{
     OrderField::Name,     OrderField::Street, OrderField::City,
     OrderField::State,    OrderField::Zip,    OrderField::Description,
@@ -121,12 +113,20 @@ constexpr std::array<OrderField, 9> kFields{
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const order::LocaleServices us("en_US");
-  static const order::LocaleServices german("de_DE");
+  // Dollars, euros written with a decimal comma, yen with no decimals, dinars with three.
+  struct Place {
+    order::LocaleServices locale;
+    char decimal;
+    int decimals;
+  };
+  static const std::array<Place, 4> kPlaces{{{order::LocaleServices("en_US"), '.', 2},
+                                             {order::LocaleServices("de_DE"), ',', 2},
+                                             {order::LocaleServices("ja_JP"), '.', 0},
+                                             {order::LocaleServices("ar_BH"), '.', 3}}};
   Bytes bytes(data, size);
-  const order::LocaleServices& locale = bytes.Next() % 2 == 0 ? us : german;
-
-  const char decimal = &locale == &us ? '.' : ',';
+  const Place& place = kPlaces[bytes.Next() % kPlaces.size()];
+  const order::LocaleServices& locale = place.locale;
+  const char decimal = place.decimal;
 
   View view;
   order::OrderLedger ledger;
@@ -193,20 +193,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const order::Overflow&) {
           overflowed = true;
         }
-        const Wide tax = IsCalifornia(view[OrderField::State]) ? RoundedProduct(amount, 800) : 0;
-        const Wide tiers = weight <= 0              ? 0
-                           : weight < 10 * kScale   ? 1
-                           : weight <= 100 * kScale ? 3
-                                                    : 5;
-        const Wide shipping = tiers * kScale + RoundedProduct(weight, 2500);
-        const Wide subtotal = amount + tax;
-        const Wide total = subtotal + shipping;
-        // The total shown is the parts as shown, added.
-        const Wide shown = ToCents(amount) + ToCents(tax) + ToCents(shipping);
-        const bool fits = FitsCount(subtotal) && FitsCount(shipping) && FitsCount(total) &&
-                          FitsCount(ToCents(amount)) && FitsCount(ToCents(tax)) &&
-                          FitsCount(ToCents(shipping)) && FitsCount(shown);
-        Require(overflowed == !fits, "Summary overflows exactly when a figure leaves the range");
+        // Each figure its exact value rounded once, the total the three as shown: what an
+        // invoice shows. The four-decimal figures play no part, nor does their overflow.
+        const order::testing::ShownFigures shown = order::testing::ExactFigures(
+            amount, weight, IsCalifornia(view[OrderField::State]), place.decimals);
+        const bool fits = FitsCount(shown.amount) && FitsCount(shown.tax) &&
+                          FitsCount(shown.shipping) && FitsCount(shown.total);
+        Require(overflowed == !fits,
+                "Summary overflows exactly when a figure shown is out of range");
         if (overflowed) {
           Require(view.captions == before.captions, "an overflowing Summary writes no figure");
         } else {
@@ -214,10 +208,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return locale.FormatCurrency(
                 order::Currency::FromCount(static_cast<std::int64_t>(count)));
           };
-          Require(view.Caption(SummaryLabel::AmountDue) == format(amount), "amount due");
-          Require(view.Caption(SummaryLabel::SalesTax) == format(tax), "sales tax");
-          Require(view.Caption(SummaryLabel::Shipping) == format(shipping), "shipping");
-          Require(view.Caption(SummaryLabel::FinalTotal) == format(shown), "total");
+          Require(view.Caption(SummaryLabel::AmountDue) == format(shown.amount), "amount due");
+          Require(view.Caption(SummaryLabel::SalesTax) == format(shown.tax), "sales tax");
+          Require(view.Caption(SummaryLabel::Shipping) == format(shown.shipping), "shipping");
+          Require(view.Caption(SummaryLabel::FinalTotal) == format(shown.total), "total");
         }
         Require(view.fields == before.fields, "Summary changes no field");
         break;

@@ -21,12 +21,8 @@ Currency Currency::FromDouble(double d) {
     // A normal mantissa is at least 2^52: twelve doublings take it past every count.
     if (exponent >= 12 && mantissa != 0) throw Overflow("amount out of range");
     magnitude = scaled << exponent;
-  } else if (exponent > -100) {
-    const int shift = -exponent;
-    magnitude = scaled >> shift;
-    const __int128 remainder = scaled - (magnitude << shift);
-    const __int128 half = static_cast<__int128>(1) << (shift - 1);
-    if (remainder > half || (remainder == half && magnitude % 2 != 0)) ++magnitude;
+  } else if (exponent > -100) {  // below, d × 10,000 is under 2^-33: a count of 0
+    magnitude = DivideRounded(scaled, static_cast<__int128>(1) << -exponent, Tie::ToEven);
   }
   const __int128 count = d < 0 ? -magnitude : magnitude;
   if (count < INT64_MIN || count > INT64_MAX) throw Overflow("amount out of range");
@@ -52,7 +48,7 @@ Currency operator*(std::int16_t n, Currency c) {
 Currency operator*(Currency a, Currency b) {
   // Two 64-bit counts multiply to under 2^126, so the 128-bit product is exact.
   const __int128 product = static_cast<__int128>(a.Count()) * b.Count();
-  const __int128 result = DivideHalfEven(product, Currency::kScale);
+  const __int128 result = DivideRounded(product, Currency::kScale, Tie::ToEven);
   if (result < INT64_MIN || result > INT64_MAX) {
     throw Overflow("amount out of range");
   }

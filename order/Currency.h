@@ -11,6 +11,7 @@ namespace order {
 class Currency {
  public:
   static constexpr std::int64_t kScale = 10'000;
+  static constexpr int kDecimals = 4;
 
   /// Zero, the starting value of every total.
   constexpr Currency() = default;

@@ -15,9 +15,10 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "order/LocaleEnvironment.h"
-#include "order/Overflow.h"
 #include "order/Rounding.h"
 
 namespace order {
@@ -39,9 +40,14 @@ icu::Locale MakeLocale(std::string_view name) {
 /// A symbol as written, without the invisible marks that set its direction (LRM, RLM, ALM):
 /// a person types what they see.
 std::string WithoutDirectionMarks(const icu::UnicodeString& symbol) {
-  icu::UnicodeString visible(symbol);
-  for (const char16_t mark : {u'\u200E', u'\u200F', u'\u061C'}) visible.findAndReplace(mark, u"");
-  return Utf8(visible);
+  std::string visible = Utf8(symbol);
+  for (const std::string_view mark : kDirectionMarks) {
+    for (std::size_t at = visible.find(mark); at != std::string::npos;
+         at = visible.find(mark, at)) {
+      visible.erase(at, mark.size());
+    }
+  }
+  return visible;
 }
 
 std::unique_ptr<icu::NumberingSystem> NumberingSystemNamed(const char* name) {
@@ -71,9 +77,7 @@ NumberSymbols SymbolsFor(const icu::Locale& locale) {
   }
   NumberSymbols result;
   result.decimal = Utf8(latin.getSymbol(Symbol::kDecimalSeparatorSymbol));
-  const std::string grouping = Utf8(latin.getSymbol(Symbol::kGroupingSeparatorSymbol));
-  result.grouping = {grouping};
-  if (grouping == "\u00A0" || grouping == "\u202F") result.grouping.emplace_back(" ");
+  result.grouping = {Utf8(latin.getSymbol(Symbol::kGroupingSeparatorSymbol))};
   result.currency = Utf8(latin.getSymbol(Symbol::kCurrencySymbol));
   result.ownDecimal = Utf8(own.getSymbol(Symbol::kDecimalSeparatorSymbol));
   if (!ownSystem->isAlgorithmic() && Utf8(own.getSymbol(Symbol::kZeroDigitSymbol)) != "0") {
@@ -125,27 +129,25 @@ CurrencyFormat CurrencyFormatFor(const icu::Locale& requested) {
   const int32_t decimals =
       ucurr_getDefaultFractionDigitsForUsage(code.data(), UCURR_USAGE_STANDARD, &status);
   if (U_FAILURE(status)) throw std::runtime_error("no currency data for the locale");
-  // Named rather than left to the currency's default, so that RoundForDisplay is known to
-  // round as the figures are shown. No currency in use rounds to a step other than a decimal.
+  // The amount is rounded before ICU sees it, to exactly these decimals, so ICU writes them
+  // and rounds nothing. No currency in use rounds to a step other than a decimal.
   const int kept = std::clamp(decimals, 0, 4);
   return {icu::number::NumberFormatter::withLocale(locale)
               .unit(unit)
               .precision(icu::number::Precision::fixedFraction(kept))
-              .roundingMode(UNUM_ROUND_HALFUP)  // ICU's HALFUP is half away from zero
-              .sign(UNUM_SIGN_NEGATIVE),        // an amount that rounds to zero shows no minus
+              .sign(UNUM_SIGN_NEGATIVE),  // an amount that rounds to zero shows no minus
           kept};
 }
 
-/// The exact decimal digits of a count: sign, units, '.', four decimals.
-std::string DecimalDigits(Currency value) {
-  const std::int64_t count = value.Count();
-  // The magnitude of INT64_MIN does not fit in int64, but does in uint64.
-  const std::uint64_t magnitude =
-      count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+/// A count of minor units written as decimal digits: sign, units, '.', `decimals` decimals.
+std::string DecimalDigits(__int128 units, int decimals) {
+  // Under 2^64 in magnitude: no more than the count it was rounded from.
+  const auto magnitude = static_cast<std::uint64_t>(units < 0 ? -units : units);
   std::string digits = std::to_string(magnitude);
-  if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
-  digits.insert(digits.size() - 4, 1, '.');
-  if (count < 0) digits.insert(0, 1, '-');
+  const auto width = static_cast<std::size_t>(decimals) + 1;
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  if (decimals > 0) digits.insert(digits.size() - width + 1, 1, '.');
+  if (units < 0) digits.insert(0, 1, '-');
   return digits;
 }
 
@@ -194,8 +196,13 @@ const LocaleServices& LocaleServices::ForEnvironment() {
 
 const NumberSymbols& LocaleServices::Symbols() const { return impl_->symbols; }
 
+int LocaleServices::CurrencyDecimals() const { return impl_->currency.decimals; }
+
 std::string LocaleServices::FormatCurrency(Currency value) const {
-  const std::string digits = DecimalDigits(value);
+  std::int64_t step = 1;  // counts in a minor unit
+  for (int i = impl_->currency.decimals; i < 4; ++i) step *= 10;
+  const __int128 units = DivideRounded(value.Count(), step, Tie::AwayFromZero);
+  const std::string digits = DecimalDigits(units, impl_->currency.decimals);
   UErrorCode status = U_ZERO_ERROR;
   const icu::number::FormattedNumber formatted =
       impl_->currency.formatter.formatDecimal(icu::StringPiece(digits), status);
@@ -203,14 +210,6 @@ std::string LocaleServices::FormatCurrency(Currency value) const {
   formatted.toTempString(status).toUTF8String(out);
   if (U_FAILURE(status)) throw std::runtime_error("currency formatting failed");
   return out;
-}
-
-Currency LocaleServices::RoundForDisplay(Currency value) const {
-  std::int64_t step = 1;
-  for (int i = impl_->currency.decimals; i < 4; ++i) step *= 10;
-  const __int128 units = DivideHalfAwayFromZero(value.Count(), step) * step;
-  if (units < INT64_MIN || units > INT64_MAX) throw Overflow("amount out of range");
-  return Currency::FromCount(static_cast<std::int64_t>(units));
 }
 
 std::string LocaleServices::UpperCase(std::string_view text) const {

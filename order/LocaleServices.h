@@ -28,13 +28,12 @@ class LocaleServices {
 
   const NumberSymbols& Symbols() const;
 
-  /// The amount in the locale's currency, rounded half away from zero to the currency's
-  /// own number of decimals, from the exact decimal digits of the count. UTF-8.
+  /// The amount in the locale's currency, rounded once, half away from zero, to the
+  /// currency's own number of decimals (0 for yen, 2 for dollars, 3 for dinars). UTF-8.
   std::string FormatCurrency(Currency value) const;
 
-  /// The amount as FormatCurrency shows it: rounded half away from zero to the currency's
-  /// own number of decimals (0 for yen, 2 for dollars, 3 for dinars). Throws Overflow.
-  Currency RoundForDisplay(Currency value) const;
+  /// The currency's own number of decimals, which FormatCurrency shows.
+  int CurrencyDecimals() const;
 
   /// Locale-aware upper case of UTF-8 text; invalid bytes become U+FFFD.
   std::string UpperCase(std::string_view text) const;

@@ -70,19 +70,14 @@ void mnuFileSummary(OrderFormView& view, OrderLedger& ledger) {
 }
 
 void mnuFileSummary(OrderFormView& view, OrderLedger& ledger, const LocaleServices& locale) {
-  const OrderSummary summary = ledger.ComputeSummary(view.GetText(OrderField::State), locale);
-  // Each part as it is shown, in the currency's own decimals, and the total as their sum:
-  // the figures on an invoice must add up. The ledger's total keeps four decimals, so it
-  // can differ from this one by up to a minor unit for each part.
-  const Currency amountShown = locale.RoundForDisplay(summary.amountDue);
-  const Currency taxShown = locale.RoundForDisplay(summary.salesTax);
-  const Currency shippingShown = locale.RoundForDisplay(summary.shipping);
-  const Currency totalShown = (amountShown + taxShown) + shippingShown;
+  // The figures as an invoice shows them, each rounded once, adding up as shown. The
+  // ledger's four-decimal summary is not shown, so its overflow stops nothing here.
+  const OrderSummary shown = ledger.ShownSummary(view.GetText(OrderField::State), locale);
   // Formatted before any is written, so a failure leaves all four figures as they were.
-  const std::string amountDue = locale.FormatCurrency(amountShown);
-  const std::string shipping = locale.FormatCurrency(shippingShown);
-  const std::string salesTax = locale.FormatCurrency(taxShown);
-  const std::string totalDue = locale.FormatCurrency(totalShown);
+  const std::string amountDue = locale.FormatCurrency(shown.amountDue);
+  const std::string shipping = locale.FormatCurrency(shown.shipping);
+  const std::string salesTax = locale.FormatCurrency(shown.salesTax);
+  const std::string totalDue = locale.FormatCurrency(shown.totalDue);
   view.SetCaption(SummaryLabel::AmountDue, amountDue);
   view.SetCaption(SummaryLabel::Shipping, shipping);
   view.SetCaption(SummaryLabel::SalesTax, salesTax);

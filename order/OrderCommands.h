@@ -16,9 +16,9 @@ void mnuEditNext(OrderFormView& view, OrderLedger& ledger, const LocaleServices&
 /// Next Order: empties the ledger, the nine fields and the four figures; focuses Name.
 void mnuEditNextOrder(OrderFormView& view, OrderLedger& ledger);
 
-/// Summary: writes the four figures for the current totals and State, then focuses
-/// Description. The total shown is the sum of the three parts as shown, so the figures
-/// add up. Throws Overflow before any figure is written.
+/// Summary: writes the four figures of OrderLedger::ShownSummary for the current totals and
+/// State, then focuses Description. Throws Overflow, where a figure shown is out of range,
+/// before any figure is written.
 void mnuFileSummary(OrderFormView& view, OrderLedger& ledger);
 void mnuFileSummary(OrderFormView& view, OrderLedger& ledger, const LocaleServices& locale);
 

@@ -45,6 +45,14 @@ class OrderLedger {
   OrderSummary ComputeSummary(std::string_view stateText) const;
   OrderSummary ComputeSummary(std::string_view stateText, const LocaleServices& locale) const;
 
+  /// The four figures as the invoice shows them in the locale's currency: each part its
+  /// exact value (tax 8/100 of the amount, shipping the tier's base + 1/4 of the weight)
+  /// rounded once to the currency's decimals, an exact half away from zero; the total the
+  /// three parts as shown, added. Rounding four-decimal figures again would be a cent off
+  /// (8 % of 1.0619 is 0.084952: 0.08, not 0.0850 then 0.09). Changes nothing. Throws
+  /// Overflow only where a figure shown leaves Currency's range.
+  OrderSummary ShownSummary(std::string_view stateText, const LocaleServices& locale) const;
+
   const OrderTotals& Totals() const { return totals_; }
 
  private:

@@ -2,22 +2,14 @@
 
 namespace order {
 
-__int128 DivideHalfEven(__int128 n, std::int64_t d) {
-  __int128 quotient = n / d;  // truncates toward zero
+__int128 DivideRounded(__int128 n, __int128 d, Tie tie) {
+  const __int128 quotient = n / d;  // truncates toward zero
   const __int128 remainder = n % d;
   const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
-  const int direction = n < 0 ? -1 : 1;
-  if (twice > d || (twice == d && quotient % 2 != 0)) {
-    quotient += direction;
-  }
-  return quotient;
-}
-
-__int128 DivideHalfAwayFromZero(__int128 n, std::int64_t d) {
-  __int128 quotient = n / d;  // truncates toward zero
-  const __int128 remainder = n % d;
-  if ((remainder < 0 ? -remainder : remainder) * 2 >= d) quotient += n < 0 ? -1 : 1;
-  return quotient;
+  const bool half = twice == d;
+  const bool up = twice > d || (half && (tie == Tie::AwayFromZero || quotient % 2 != 0));
+  if (!up) return quotient;
+  return n < 0 ? quotient - 1 : quotient + 1;
 }
 
 }  // namespace order

@@ -5,6 +5,7 @@
 #include <unicode/parsepos.h>
 #include <unicode/unistr.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -14,6 +15,7 @@
 
 #include "FakeOrderFormView.h"
 #include "ScopedEnvironment.h"
+#include "WideMoney.h"
 #include "order/LocaleServices.h"
 #include "order/OrderCommands.h"
 
@@ -81,38 +83,53 @@ std::vector<long long> ShownCounts(const FakeOrderFormView& view, const char* lo
   return counts;
 }
 
-TEST_F(OrderCommandsTest, TheFiguresShownAddUpInTheCurrencysOwnDecimals) {
-  // Yen has no decimals, the dollar two, the Bahraini dinar three (in Arabic digits): in
-  // ten-thousandths, the figures are whole multiples of `unit`, and not all of ten units.
-  for (const auto& [locale, unit] :
-       {std::pair{"en_US", 100LL}, {"ja_JP", 10'000LL}, {"ar_BH", 10LL}}) {
+/// A count of ten-thousandths written with four decimals, in 0-9 and '.'.
+std::string FourDecimals(long long count) {
+  std::string digits = std::to_string(count);
+  digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
+  return digits.insert(digits.size() - 4, ".");
+}
+
+TEST_F(OrderCommandsTest, EachFigureShownIsItsExactValueRoundedOnce) {
+  // Yen has no decimals, the dollar two, the Bahraini dinar three (shown in Arabic digits).
+  for (const auto& [locale, decimals] : {std::pair{"en_US", 2}, {"ja_JP", 0}, {"ar_BH", 3}}) {
     const LocaleServices services(locale);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> quantity(1, 9);
-    std::uniform_int_distribution<int> cents(1, 99'999);
-    std::uniform_int_distribution<int> tenths(1, 300);
-    bool finest = false;
-    for (int order = 0; order < 200; ++order) {
+    std::uniform_int_distribution<long long> price(1, 999'999);
+    std::uniform_int_distribution<long long> weight(0, 99'999);
+    // The first orders are those whose tax a second rounding put a cent or a yen off.
+    std::vector<std::array<long long, 3>> items{{1, 199, 10'619}, {1, 0, 10'631}, {1, 0, 62'494}};
+    for (int order = 0; order < 600; ++order) {
       mnuEditNextOrder(view, ledger);
-      view[OrderField::State] = order % 2 == 0 ? "CA" : "NY";
-      for (int item = order % 3; item >= 0; --item) {
-        Item("", std::to_string(quantity(random)), std::to_string(tenths(random) / 10) + ".5",
-             std::to_string(cents(random) / 100.0 + 0.005));
+      const bool taxed = order % 2 == 0;
+      view[OrderField::State] = taxed ? "CA" : "NY";
+      if (static_cast<std::size_t>(order) >= items.size()) {
+        items.push_back({quantity(random), weight(random), price(random)});
+      }
+      long long amount = 0;
+      long long totalWeight = 0;
+      // Two items to every other order; the second item is the first again, doubled.
+      for (int item = 0; item <= order % 2; ++item) {
+        const auto [n, w, p] = items[static_cast<std::size_t>(order)];
+        Item("", std::to_string(n * (item + 1)), FourDecimals(w), FourDecimals(p));
         mnuEditNext(view, ledger, services);
-        ASSERT_TRUE(view.messages.empty()) << locale;
+        ASSERT_TRUE(view.messages.empty()) << locale << ": " << view[OrderField::Price];
+        amount += n * (item + 1) * p;
+        totalWeight += n * (item + 1) * w;
       }
       mnuFileSummary(view, ledger, services);
+      const testing::ShownFigures exact =
+          testing::ExactFigures(amount, totalWeight, taxed, decimals);
       const std::vector<long long> shown = ShownCounts(view, locale);
       ASSERT_EQ(shown.size(), 4u);
-      EXPECT_EQ(shown[0] + shown[1] + shown[2], shown[3])
-          << locale << ": " << view.captions[0] << " + " << view.captions[1] << " + "
-          << view.captions[2] << " shown, total " << view.captions[3];
-      for (const long long count : shown) {
-        EXPECT_EQ(count % unit, 0) << locale << ": " << count;
-        finest = finest || count % (10 * unit) != 0;
-      }
+      const auto expected = std::vector<long long>{
+          static_cast<long long>(exact.amount), static_cast<long long>(exact.tax),
+          static_cast<long long>(exact.shipping), static_cast<long long>(exact.total)};
+      ASSERT_EQ(shown, expected) << locale << ", order " << order << ": " << view.captions[0]
+                                 << ", " << view.captions[1] << ", " << view.captions[2] << ", "
+                                 << view.captions[3];
     }
-    EXPECT_TRUE(finest) << locale << " is shown in fewer decimals than its currency has";
   }
 }
 

@@ -81,5 +81,16 @@ TEST(OrderLedgerTest, SummaryOverflowChangesNothing) {
   EXPECT_EQ(ledger.Totals().mcurAmountDue.Count(), INT64_MAX);
 }
 
+TEST(OrderLedgerTest, TheSummaryShownStopsOnlyForAFigureItShows) {
+  OrderLedger ledger;
+  // 922,337,203,685,476.5804 and a weight of 0.0016: the four-decimal total, ...477.5808, is
+  // beyond the range; the figures shown to the cent, ...476.58 + 1.00, are not.
+  ledger.AddItem(1, Count(16), Count(INT64_MAX - 10'003));
+  EXPECT_THROW(ledger.ComputeSummary("NY"), Overflow);
+  EXPECT_EQ(ledger.ShownSummary("NY", LocaleServices("en_US")).totalDue.Count(), INT64_MAX - 7);
+  // In yen the total shown, 922,337,203,685,478, is beyond it.
+  EXPECT_THROW(ledger.ShownSummary("NY", LocaleServices("ja_JP")), Overflow);
+}
+
 }  // namespace
 }  // namespace order
