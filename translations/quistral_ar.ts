@@ -29,17 +29,17 @@
     <message>
         <source>&amp;Name:</source>
         <extracomment>Caption of the customer&apos;s name box, top left of Customer: a person&apos;s full name or a company&apos;s name, not a surname alone. &amp; marks the access key (Alt+letter), unique among the form&apos;s captions and the menu bar&apos;s titles.</extracomment>
-        <translation>&amp;الاسم:</translation>
+        <translation>الا&amp;سم:</translation>
     </message>
     <message>
         <source>S&amp;treet:</source>
         <extracomment>Caption of the street address box, under Name in Customer. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
-        <translation>ال&amp;شارع:</translation>
+        <translation>الشار&amp;ع:</translation>
     </message>
     <message>
         <source>&amp;City:</source>
         <extracomment>Caption of the city box, in Customer&apos;s third row, left. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
-        <translation>الم&amp;دينة:</translation>
+        <translation>&amp;المدينة:</translation>
     </message>
     <message>
         <source>St&amp;ate:</source>
@@ -69,7 +69,7 @@
     <message>
         <source>P&amp;rice:</source>
         <extracomment>Caption of the box for the item&apos;s price (each), second row of Item, right. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
-        <translation>ال&amp;سعر:</translation>
+        <translation>ا&amp;لسعر:</translation>
     </message>
     <message>
         <source>Dollar Amount Due:</source>
@@ -94,7 +94,7 @@
     <message>
         <source>&amp;Flle</source>
         <extracomment>The File menu&apos;s title, first on the menu bar (the English text&apos;s spelling is the program&apos;s own; translate as File). &amp; marks the access key, unique among the menu titles and the form&apos;s captions.</extracomment>
-        <translation>م&amp;لف</translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Print Form</source>
@@ -104,7 +104,7 @@
     <message>
         <source>&amp;Summary</source>
         <extracomment>File menu: works out the order&apos;s figures shown in the Summary box. &amp; marks the access key, unique within the File menu.</extracomment>
-        <translation>ال&amp;ملخص</translation>
+        <translation>&amp;الملخص</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -119,7 +119,7 @@
     <message>
         <source>&amp;Next Item</source>
         <extracomment>Edit menu: adds the item in the Item box to the order and empties the box for the next one. &amp; marks the access key, unique within the Edit menu.</extracomment>
-        <translation>الصنف ال&amp;تالي</translation>
+        <translation>&amp;الصنف التالي</translation>
     </message>
     <message>
         <source>Next &amp;Order</source>
@@ -139,7 +139,7 @@
     <message>
         <source>&amp;Help</source>
         <extracomment>The Help menu&apos;s title, last on the menu bar. &amp; marks the access key, unique among the menu titles and the form&apos;s captions.</extracomment>
-        <translation>مسا&amp;عدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -209,12 +209,12 @@
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>لم يرد خادم الطباعة %1، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
+        <translation>لم يستجب خادم الطباعة ⁨%1⁩، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>تعذر الوصول إلى خادم الطباعة %1، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
+        <translation>تعذر الوصول إلى خادم الطباعة ⁨%1⁩، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
@@ -234,7 +234,7 @@
     <message>
         <source>The print server did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>لم يرد خادم الطباعة، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
+        <translation>لم يستجب خادم الطباعة، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
     </message>
 </context>
 </TS>

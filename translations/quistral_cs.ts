@@ -44,7 +44,7 @@
     <message>
         <source>St&amp;ate:</source>
         <extracomment>Caption of the short box after City: the customer&apos;s US state, as a two-letter code (CA for California decides the sales tax). Not a country. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
-        <translation>S&amp;tát:</translation>
+        <translation>S&amp;tát (USA):</translation>
     </message>
     <message>
         <source>&amp;Zip:</source>

@@ -79,7 +79,7 @@
     <message>
         <source>Sales Tax:</source>
         <extracomment>Second figure of Summary: the US sales tax on the subtotal, charged when the customer&apos;s state is CA.</extracomment>
-        <translation>Umsatzsteuer:</translation>
+        <translation>Verkaufssteuer:</translation>
     </message>
     <message>
         <source>Shipping and Handling:</source>

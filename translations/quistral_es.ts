@@ -199,7 +199,7 @@
     <message>
         <source>No printer is installed. Add a printer, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when there is no printer. &quot;Print Form&quot; is the File menu&apos;s command: use its translation, without the access key.</extracomment>
-        <translation>No hay ninguna impresora instalada. Añada una impresora y vuelva a elegir Imprimir formulario.</translation>
+        <translation>No hay ninguna impresora instalada. Añada una impresora y vuelva a elegir «Imprimir formulario».</translation>
     </message>
     <message>
         <source>The form could not be printed.</source>
@@ -209,12 +209,12 @@
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>El servidor de impresión %1 no respondió, así que el formulario no se imprimió. Compruebe que está en funcionamiento y es accesible, y vuelva a elegir Imprimir formulario.</translation>
+        <translation>El servidor de impresión %1 no respondió, así que el formulario no se imprimió. Compruebe que está en funcionamiento y es accesible, y vuelva a elegir «Imprimir formulario».</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>No se pudo conectar con el servidor de impresión %1, así que el formulario no se imprimió. Compruebe que está en funcionamiento y es accesible, y vuelva a elegir Imprimir formulario.</translation>
+        <translation>No se pudo conectar con el servidor de impresión %1, así que el formulario no se imprimió. Compruebe que está en funcionamiento y es accesible, y vuelva a elegir «Imprimir formulario».</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
@@ -234,7 +234,7 @@
     <message>
         <source>The print server did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>El servidor de impresión no respondió, así que el formulario no se imprimió. Compruebe que está en funcionamiento y es accesible, y vuelva a elegir Imprimir formulario.</translation>
+        <translation>El servidor de impresión no respondió, así que el formulario no se imprimió. Compruebe que está en funcionamiento y es accesible, y vuelva a elegir «Imprimir formulario».</translation>
     </message>
 </context>
 </TS>

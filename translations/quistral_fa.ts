@@ -59,7 +59,7 @@
     <message>
         <source>&amp;Quantity:</source>
         <extracomment>Caption of the box for how many of the item, second row of Item, left. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
-        <translation>&amp;مقدار:</translation>
+        <translation>تعدا&amp;د:</translation>
     </message>
     <message>
         <source>&amp;Weight:</source>
@@ -109,7 +109,7 @@
     <message>
         <source>E&amp;xit</source>
         <extracomment>File menu: closes the program. &amp; marks the access key, unique within the File menu.</extracomment>
-        <translation>خ&amp;روج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -159,7 +159,7 @@
     <message>
         <source>Enter a numeric quantity.</source>
         <extracomment>Message box after Next Item, when Quantity is empty or not a number.</extracomment>
-        <translation>مقدار را به‌صورت عدد وارد کنید.</translation>
+        <translation>تعداد را به‌صورت عدد وارد کنید.</translation>
     </message>
     <message>
         <source>Enter a numeric weight amount.</source>

@@ -209,12 +209,12 @@
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>שרת ההדפסה %1 לא ענה, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
+        <translation>שרת ההדפסה ⁨%1⁩ לא ענה, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>לא ניתן היה להגיע לשרת ההדפסה %1, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
+        <translation>לא ניתן היה להגיע לשרת ההדפסה ⁨%1⁩, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>

@@ -189,7 +189,7 @@
     <message>
         <source>The command could not be completed. Nothing was changed.</source>
         <extracomment>Message box, when a command fails for any other reason (the locale&apos;s data, memory); the commands change nothing before they can fail. What went wrong follows it in English.</extracomment>
-        <translation>आदेश पूरा नहीं हो सका। कुछ भी नहीं बदला गया।</translation>
+        <translation>यह कार्य पूरा नहीं हो सका। कुछ भी नहीं बदला गया।</translation>
     </message>
     <message>
         <source>Printing is not available: a part of Quistral that printing needs could not be loaded.</source>

@@ -199,7 +199,7 @@
     <message>
         <source>No printer is installed. Add a printer, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when there is no printer. &quot;Print Form&quot; is the File menu&apos;s command: use its translation, without the access key.</extracomment>
-        <translation>설치된 프린터가 없습니다. 프린터를 추가한 다음 &apos;양식 인쇄&apos; 명령을 다시 선택하십시오.</translation>
+        <translation>설치된 프린터가 없습니다. 프린터를 추가한 다음 ‘양식 인쇄’ 명령을 다시 선택하십시오.</translation>
     </message>
     <message>
         <source>The form could not be printed.</source>
@@ -209,12 +209,12 @@
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>인쇄 서버 %1이(가) 응답하지 않아 양식을 인쇄하지 못했습니다. 서버가 실행 중이고 연결할 수 있는지 확인한 다음 &apos;양식 인쇄&apos; 명령을 다시 선택하십시오.</translation>
+        <translation>인쇄 서버 %1이(가) 응답하지 않아 양식을 인쇄하지 못했습니다. 서버가 실행 중이고 연결할 수 있는지 확인한 다음 ‘양식 인쇄’ 명령을 다시 선택하십시오.</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>인쇄 서버 %1에 연결할 수 없어 양식을 인쇄하지 못했습니다. 서버가 실행 중이고 연결할 수 있는지 확인한 다음 &apos;양식 인쇄&apos; 명령을 다시 선택하십시오.</translation>
+        <translation>인쇄 서버 %1에 연결할 수 없어 양식을 인쇄하지 못했습니다. 서버가 실행 중이고 연결할 수 있는지 확인한 다음 ‘양식 인쇄’ 명령을 다시 선택하십시오.</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
@@ -234,7 +234,7 @@
     <message>
         <source>The print server did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>인쇄 서버가 응답하지 않아 양식을 인쇄하지 못했습니다. 서버가 실행 중이고 연결할 수 있는지 확인한 다음 '양식 인쇄' 명령을 다시 선택하십시오.</translation>
+        <translation>인쇄 서버가 응답하지 않아 양식을 인쇄하지 못했습니다. 서버가 실행 중이고 연결할 수 있는지 확인한 다음 ‘양식 인쇄’ 명령을 다시 선택하십시오.</translation>
     </message>
 </context>
 </TS>

@@ -199,7 +199,7 @@
     <message>
         <source>No printer is installed. Add a printer, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when there is no printer. &quot;Print Form&quot; is the File menu&apos;s command: use its translation, without the access key.</extracomment>
-        <translation>Nenhuma impressora está instalada. Adicione uma impressora e escolha Imprimir formulário novamente.</translation>
+        <translation>Nenhuma impressora está instalada. Adicione uma impressora e escolha “Imprimir formulário” novamente.</translation>
     </message>
     <message>
         <source>The form could not be printed.</source>
@@ -209,12 +209,12 @@
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>O servidor de impressão %1 não respondeu, então o formulário não foi impresso. Verifique se ele está funcionando e acessível e escolha Imprimir formulário novamente.</translation>
+        <translation>O servidor de impressão %1 não respondeu, então o formulário não foi impresso. Verifique se ele está funcionando e acessível e escolha “Imprimir formulário” novamente.</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>Não foi possível acessar o servidor de impressão %1, então o formulário não foi impresso. Verifique se ele está funcionando e acessível e escolha Imprimir formulário novamente.</translation>
+        <translation>Não foi possível acessar o servidor de impressão %1, então o formulário não foi impresso. Verifique se ele está funcionando e acessível e escolha “Imprimir formulário” novamente.</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
@@ -234,7 +234,7 @@
     <message>
         <source>The print server did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>O servidor de impressão não respondeu, então o formulário não foi impresso. Verifique se ele está funcionando e acessível e escolha Imprimir formulário novamente.</translation>
+        <translation>O servidor de impressão não respondeu, então o formulário não foi impresso. Verifique se ele está funcionando e acessível e escolha “Imprimir formulário” novamente.</translation>
     </message>
 </context>
 </TS>

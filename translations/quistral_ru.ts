@@ -29,7 +29,7 @@
     <message>
         <source>&amp;Name:</source>
         <extracomment>Caption of the customer&apos;s name box, top left of Customer: a person&apos;s full name or a company&apos;s name, not a surname alone. &amp; marks the access key (Alt+letter), unique among the form&apos;s captions and the menu bar&apos;s titles.</extracomment>
-        <translation>&amp;Имя:</translation>
+        <translation>&amp;Имя / название:</translation>
     </message>
     <message>
         <source>S&amp;treet:</source>

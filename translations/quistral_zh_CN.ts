@@ -34,7 +34,7 @@
     <message>
         <source>S&amp;treet:</source>
         <extracomment>Caption of the street address box, under Name in Customer. &amp; marks the access key, unique among the form&apos;s captions and menu titles.</extracomment>
-        <translation>街道(&amp;T):</translation>
+        <translation>街道地址(&amp;T):</translation>
     </message>
     <message>
         <source>&amp;City:</source>
@@ -119,7 +119,7 @@
     <message>
         <source>&amp;Next Item</source>
         <extracomment>Edit menu: adds the item in the Item box to the order and empties the box for the next one. &amp; marks the access key, unique within the Edit menu.</extracomment>
-        <translation>下一项(&amp;N)</translation>
+        <translation>下一个商品(&amp;N)</translation>
     </message>
     <message>
         <source>Next &amp;Order</source>
