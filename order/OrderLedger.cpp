@@ -89,7 +89,12 @@ OrderSummary OrderLedger::ShownSummary(std::string_view stateText,
       IsTaxed(stateText, locale) ? Shown(ExactProduct(amount, kTaxRate), decimals) : Currency();
   const Currency shippingShown =
       Shown(Exactly(ShippingBase(weight)) + ExactProduct(weight, kShippingRate), decimals);
-  return {amountShown, taxShown, shippingShown, (amountShown + taxShown) + shippingShown};
+  // Added in 128 bits: amount and tax together are shown nowhere, so only the total may stop it.
+  const __int128 total =
+      static_cast<__int128>(amountShown.Count()) + taxShown.Count() + shippingShown.Count();
+  if (total < INT64_MIN || total > INT64_MAX) throw Overflow("amount out of range");
+  return {amountShown, taxShown, shippingShown,
+          Currency::FromCount(static_cast<std::int64_t>(total))};
 }
 
 }  // namespace order

@@ -95,11 +95,15 @@ TEST_F(OrderCommandsTest, EachFigureShownIsItsExactValueRoundedOnce) {
   for (const auto& [locale, decimals] : {std::pair{"en_US", 2}, {"ja_JP", 0}, {"ar_BH", 3}}) {
     const LocaleServices services(locale);
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> quantity(1, 9);
+    std::uniform_int_distribution<int> quantity(-9, 9);  // a negative line lowers the totals
     std::uniform_int_distribution<long long> price(1, 999'999);
     std::uniform_int_distribution<long long> weight(0, 99'999);
-    // The first orders are those whose tax a second rounding put a cent or a yen off.
-    std::vector<std::array<long long, 3>> items{{1, 199, 10'619}, {1, 0, 10'631}, {1, 0, 62'494}};
+    // The first orders: taxed (even), those whose tax a second rounding put a cent or a yen
+    // off; untaxed, exact halves below zero ($-0.015, ¥-1.5, -0.0015 dinars), and at even
+    // order 4 a tax of $-0.005. Each must go away from zero.
+    std::vector<std::array<long long, 3>> items{{1, 199, 10'619}, {-1, 200, 50}, {1, 0, 10'631},
+                                                {-1, 0, 5'000},   {-1, 0, 625},  {-1, 0, 5},
+                                                {1, 0, 62'494}};
     for (int order = 0; order < 600; ++order) {
       mnuEditNextOrder(view, ledger);
       const bool taxed = order % 2 == 0;

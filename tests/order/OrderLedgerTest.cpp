@@ -90,6 +90,13 @@ TEST(OrderLedgerTest, TheSummaryShownStopsOnlyForAFigureItShows) {
   EXPECT_EQ(ledger.ShownSummary("NY", LocaleServices("en_US")).totalDue.Count(), INT64_MAX - 7);
   // In yen the total shown, 922,337,203,685,478, is beyond it.
   EXPECT_THROW(ledger.ShownSummary("NY", LocaleServices("ja_JP")), Overflow);
+
+  // 900 trillion taxed and a weight of minus 900 trillion: amount and tax together, 972
+  // trillion, are beyond the range but shown nowhere; the total, 900 + 72 - 225, is shown.
+  OrderLedger returned;
+  returned.AddItem(1, Count(-9'000'000'000'000'000'000), Count(9'000'000'000'000'000'000));
+  EXPECT_EQ(returned.ShownSummary("CA", LocaleServices("en_US")).totalDue.Count(),
+            7'470'000'000'000'000'000);
 }
 
 }  // namespace
