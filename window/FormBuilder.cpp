@@ -60,11 +60,13 @@ void BuildMenus(QMenuBar& menuBar, FormWidgets& widgets) {
   }
 }
 
-}  // namespace
-
+/// Where a control that the layout places at `place` (left to right, within a parent
+/// `parentWidth` wide) stands in `direction`: mirrored within its parent right to left.
 QRect VisualPlace(Qt::LayoutDirection direction, QRect place, int parentWidth) {
   return QStyle::visualRect(direction, QRect(0, 0, parentWidth, 1), place);
 }
+
+}  // namespace
 
 QFont FigureFont() {
   QFont font(QStringLiteral("Sans Serif"));

@@ -58,10 +58,6 @@ std::vector<QRect> TwipsPlaces(qreal pixelsPerInch);
 void PlaceControls(const FormWidgets& widgets, const QWidget& client, std::span<const QRect> places,
                    int clientWidth);
 
-/// Where a control that the layout places at `place` (left to right, within a parent
-/// `parentWidth` wide) stands in `direction`: mirrored within its parent right to left.
-QRect VisualPlace(Qt::LayoutDirection direction, QRect place, int parentWidth);
-
 /// The font the four summary figures start with.
 QFont FigureFont();
 

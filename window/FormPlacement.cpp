@@ -5,17 +5,20 @@
 #include <QLabel>
 #include <QWidgetItem>
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <climits>
+#include <span>
 
-#include "window/CaptionFit.h"
 #include "window/FigureLabel.h"
-#include "window/FontFactor.h"
 #include "window/FormBuilder.h"
+#include "window/FormGroupBox.h"
 
 namespace window {
 namespace {
 
 constexpr std::size_t kRows = order::kSummaryLabels.size();
+/// The smallest size the figures are drawn at to keep the window on the screen.
+constexpr qreal kSmallestPointSize = 9.75;
 
 /// Where the control of that kind standing for `id` is in FormControls().
 std::size_t RowOf(ControlKind kind, ControlId id) {
@@ -25,17 +28,136 @@ std::size_t RowOf(ControlKind kind, ControlId id) {
   return static_cast<std::size_t>(row - rows.begin());
 }
 
+bool SameRow(const QRect& a, const QRect& b) {
+  return a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+/// How much larger the form must be drawn for the fonts its controls have: the smallest
+/// scale, never below 1, at which every caption and text box is as tall as a line of its
+/// text, and every group's title stands above the group's first control. At the fonts the
+/// layout was drawn for it is 1, so a larger desktop font scales the whole form alike, as the
+/// layout's own platform scaled its forms with their font.
+qreal FontFactor(const FormWidgets& widgets, const std::vector<QRect>& places) {
+  const std::span<const ControlRow> rows = FormControls();
+  std::array<int, kGroupCount> firstTop{};
+  firstTop.fill(INT_MAX);
+  for (std::size_t i = kGroupCount; i < rows.size(); ++i) {
+    int& top = firstTop.at(static_cast<std::size_t>(*rows[i].group));
+    top = std::min(top, places[i].top());
+  }
+  qreal factor = 1;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ControlRow& row = rows[i];
+    const QWidget* control = widgets.byRow.at(i);
+    switch (row.kind) {
+      case ControlKind::GroupBox: {
+        // The title as the style sets it, margins and all: no control above its last line.
+        const auto* group = static_cast<const FormGroupBox*>(control);
+        const int room = firstTop.at(static_cast<std::size_t>(std::get<Group>(row.id)));
+        factor = std::max(factor, qreal(group->TitleRect().bottom()) / room);
+        break;
+      }
+      case ControlKind::Caption:  // its width is fitted to its words (FitCaptions)
+      case ControlKind::TextBox:
+        // A pixel more than the text: placing edges rounds each to a pixel of its own.
+        factor = std::max(factor, qreal(control->fontMetrics().height() + 1) / places[i].height());
+        break;
+      case ControlKind::Figure:  // the figures have a font of their own, and fit themselves
+        break;
+    }
+  }
+  return factor;
+}
+
+/// Makes every caption's box as wide as its text: a caption grows away from its field, into
+/// the room before it in its row; where that is not enough, it takes what it lacks from the
+/// room after it, the controls there move along, and its group and the form grow to hold the
+/// row. Groups keep one width. Where every caption fits (the design's own words, at the
+/// fonts it was drawn for) nothing moves.
+void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
+                 std::vector<QRect>& places, QSize& client) {
+  // Captions left to right, so that a row's moves add up.
+  std::vector<std::size_t> captions;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].kind == ControlKind::Caption) captions.push_back(i);
+  }
+  std::ranges::sort(captions, {}, [&places](std::size_t i) { return places[i].left(); });
+
+  // How far each group's right edge stands past its widest row, as drawn.
+  std::array<int, kGroupCount> margins{};
+  for (std::size_t g = 0; g < kGroupCount; ++g) margins.at(g) = places[g].width();
+  for (std::size_t i = kGroupCount; i < rows.size(); ++i) {
+    int& margin = margins.at(static_cast<std::size_t>(*rows[i].group));
+    margin = std::min(
+        margin, places[static_cast<std::size_t>(*rows[i].group)].width() - places[i].right() - 1);
+  }
+
+  for (const std::size_t i : captions) {
+    const auto* label = qobject_cast<const QLabel*>(widgets.byRow.at(i));
+    const bool ofField = std::holds_alternative<order::OrderField>(rows[i].id);
+    const std::size_t field =
+        RowOf(ofField ? ControlKind::TextBox : ControlKind::Figure, rows[i].id);
+    const QFontMetrics metrics = label->fontMetrics();
+    // A pixel more than the text, ink or advance, whichever is wider (some letters reach
+    // past their advance): placing edges rounds each to a pixel of its own.
+    const QString words = QString(label->text()).remove(QLatin1Char('&'));
+    const int text =
+        std::max(metrics.horizontalAdvance(words), metrics.boundingRect(words).width()) + 1;
+    QRect& caption = places[i];
+    // The other controls of its row, in its group.
+    const auto row = [&](auto&& each) {
+      for (std::size_t j = kGroupCount; j < rows.size(); ++j) {
+        if (j != i && rows[j].group == rows[i].group && SameRow(places[j], caption))
+          each(places[j]);
+      }
+    };
+    // Where its text may stand: after the last control that starts before it in its row
+    // (or the group's frame line), up to its field, which a caption may run under but never
+    // into.
+    int before = 1;
+    row([&](const QRect& other) {
+      if (other.left() < caption.left()) before = std::max(before, other.right() + 1);
+    });
+    const int end = std::min(caption.right() + 1, places[field].left());
+    if (end - std::max(caption.left(), before) >= text) continue;  // it fits as drawn
+    // Moved, it keeps a character's room from what stands before it.
+    const int wall = before + metrics.averageCharWidth();
+    const int left = std::max(end - text, wall);
+    const int more = left + text - end;  // what the room before it cannot give
+    caption.setLeft(left);
+    caption.setRight(end - 1 + more);
+    row([&](QRect& other) {
+      if (other.left() >= end) other.translate(more, 0);
+    });
+  }
+
+  // Each group as wide as its widest row with its margin, all groups alike, and the client
+  // wider by as much.
+  int width = 0;
+  for (std::size_t g = 0; g < kGroupCount; ++g) width = std::max(width, places[g].width());
+  for (std::size_t i = kGroupCount; i < rows.size(); ++i) {
+    width = std::max(width,
+                     places[i].right() + 1 + margins.at(static_cast<std::size_t>(*rows[i].group)));
+  }
+  const int wider = width - places.front().width();
+  if (wider <= 0) return;
+  for (std::size_t g = 0; g < kGroupCount; ++g) places[g].setWidth(width);
+  client.rwidth() += wider;
+}
+
 bool Within(QSize size, QSize room) {
   return size.width() <= room.width() && size.height() <= room.height();
 }
 
-}  // namespace
-
+/// A font for a figure: the chosen one whole, with the label's own underline and strike-out,
+/// which the font chooser does not offer.
 QFont FigureFontFrom(const QFont& own, QFont chosen) {
   chosen.setUnderline(own.underline());
   chosen.setStrikeOut(own.strikeOut());
   return chosen;
 }
+
+}  // namespace
 
 FormPlacement::FormPlacement(const FormWidgets& widgets, QWidget& client)
     : QLayout(&client), widgets_(widgets), client_(client) {
@@ -114,7 +236,7 @@ FormPlacement::Placement FormPlacement::Computed() const {
   const qreal dotsPerInch = client_.logicalDpiY();
   // The scale the fonts ask for, whatever the screen: a form larger than the screen scrolls
   // rather than drawing its text smaller than the desktop's.
-  const qreal factor = std::max<qreal>(1, FontFactor(widgets_, dotsPerInch));
+  const qreal factor = std::max<qreal>(1, FontFactor(widgets_, TwipsPlaces(dotsPerInch)));
   Placement design;
   design.client = TwipsToPixels(kClientArea, dotsPerInch * factor).size();
   design.places = TwipsPlaces(dotsPerInch * factor);
@@ -129,22 +251,14 @@ FormPlacement::Placement FormPlacement::Computed() const {
   QFont font = design.chosen;
   Placement fitted = SummaryFitted(design, font);
   const qreal chosenSize = design.chosen.pointSizeF();
-  if (!Within(fitted.client, room) && chosenSize > kSmallestPointSize) {
-    // The largest quarter point between the smallest size and the chosen one at which the
-    // window fits; the smallest where none does.
-    int low = 0;  // quarter points above the smallest size
-    int high = static_cast<int>(std::floor((chosenSize - kSmallestPointSize) * 4)) - 1;
-    while (low < high) {
-      const int middle = (low + high + 1) / 2;
-      font.setPointSizeF(kSmallestPointSize + middle / 4.0);
-      if (Within(SummaryFitted(design, font).client, room)) {
-        low = middle;
-      } else {
-        high = middle - 1;
-      }
+  // The largest quarter point between the smallest size and the chosen one at which the
+  // window fits; the smallest where none does.
+  if (chosenSize > kSmallestPointSize) {
+    for (int quarter = std::max(0, static_cast<int>((chosenSize - kSmallestPointSize) * 4) - 1);
+         !Within(fitted.client, room) && quarter >= 0; --quarter) {
+      font.setPointSizeF(kSmallestPointSize + quarter / 4.0);
+      fitted = SummaryFitted(design, font);
     }
-    font.setPointSizeF(kSmallestPointSize + low / 4.0);
-    fitted = SummaryFitted(design, font);
   }
   return fitted;
 }

@@ -16,20 +16,15 @@ struct FormWidgets;
 /// font asks for it (FontFactor), each caption widened to its words (FitCaptions), and the
 /// summary figures' boxes grown to their amounts in the chosen font, which gives up size only
 /// where the window would not fit the screen otherwise. Right to left, all of it is
-/// mirrored. Placed again whenever the client's font, language, direction or style changes,
-/// a figure's text changes, or the room changes; the client has the size it asks for.
+/// mirrored. Placed again whenever the client's font, language, direction or style, the room
+/// or the chosen font changes, and when the window asks; the client has the size it asks for.
 class FormPlacement : public QLayout {
   Q_OBJECT
 
  public:
-  /// The smallest size the figures are drawn at to keep the window on the screen.
-  static constexpr qreal kSmallestPointSize = 9.75;
-
   /// Becomes `client`'s layout; `widgets`, built on `client`, must outlive it.
   FormPlacement(const FormWidgets& widgets, QWidget& client);
   ~FormPlacement() override;
-  FormPlacement(const FormPlacement&) = delete;
-  FormPlacement& operator=(const FormPlacement&) = delete;
 
   /// The largest client area the screen holds; the figures keep within it where they can.
   void SetRoom(QSize room);
@@ -73,9 +68,5 @@ class FormPlacement : public QLayout {
   std::optional<QFont> chosenByUser_;
   mutable std::optional<Placement> placed_;
 };
-
-/// A font for a figure: the chosen one whole, with the label's own underline and strike-out,
-/// which the font chooser does not offer.
-QFont FigureFontFrom(const QFont& own, QFont chosen);
 
 }  // namespace window

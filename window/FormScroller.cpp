@@ -1,6 +1,8 @@
 #include "window/FormScroller.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -11,6 +13,17 @@ FormScroller::FormScroller(QWidget* parent) : QScrollArea(parent) {
   // It follows the focus from field to field: a Tab stop of its own would show nothing.
   setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (widget() != nullptr && widget()->isAncestorOf(now)) ShowField(*now);
+  });
+}
+
+void FormScroller::ShowField(const QWidget& field) {
+  const QWidget* caption = nullptr;
+  for (const QLabel* label : widget()->findChildren<QLabel*>()) {
+    if (label->buddy() == &field) caption = label;
+  }
+  BringIntoView({{&field, caption}, {&field}});
 }
 
 void FormScroller::SetRoom(QSize room) {

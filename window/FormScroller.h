@@ -20,6 +20,10 @@ class FormScroller : public QScrollArea {
   /// The largest size the screen gives the view.
   void SetRoom(QSize room);
 
+  /// Scrolls to a field with its caption, so that the clerk sees which field it is. Done for
+  /// each field that takes the focus: by Tab, an access key or a command.
+  void ShowField(const QWidget& field);
+
   /// Scrolls to show whole the first choice whose widgets, together, are no taller than the
   /// view (trimmed to the view's width from where their text begins); the last one where
   /// none is.

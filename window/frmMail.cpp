@@ -89,19 +89,11 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
   screenReader_ = std::make_unique<ScreenReaderSupport>(controls_);
   printModule_->OnLateCancel(
       [this] { ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt)); });
-  // Tab, an access key, or a command's focus: the field is brought into view where it scrolls.
-  focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && client_->isAncestorOf(now)) ShowField(*now);
-  });
   FitToScreen();
   controls_.textBoxes[OrderField::Name]->setFocus();
 }
 
-frmMail::~frmMail() {
-  // QWidget's destructor closes the window, which moves the focus: by then this is no
-  // longer an frmMail to bring anything into view.
-  disconnect(focusFollower_);
-}
+frmMail::~frmMail() = default;
 
 bool frmMail::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
@@ -232,7 +224,7 @@ void frmMail::RunOrderCommand(Command command) {
   // the command put it, and in view.
   PlaceNow();
   if (QWidget* focused = QApplication::focusWidget(); client_->isAncestorOf(focused)) {
-    ShowField(*focused);
+    scroller_->ShowField(*focused);
   }
 }
 
@@ -248,25 +240,10 @@ void frmMail::SetCaption(SummaryLabel label, std::string_view text) {
   controls_.figures[label]->setText(FromUtf8(text));
 }
 
-void frmMail::FitToScreen() {
-  const QSize room = ClientRoom();
-  placement_->SetRoom(room);
-  scroller_->SetRoom(room);
-}
-
 void frmMail::PlaceNow() {
   placement_->invalidate();
   placement_->activate();
   layout()->activate();
-}
-
-void frmMail::ShowField(const QWidget& field) {
-  // With its caption, so that the clerk sees which field it is.
-  const QWidget* caption = nullptr;
-  for (const QLabel* label : client_->findChildren<QLabel*>()) {
-    if (label->buddy() == &field) caption = label;
-  }
-  scroller_->BringIntoView({{&field, caption}, {&field}});
 }
 
 void frmMail::ShowFigures() {
@@ -279,13 +256,16 @@ void frmMail::ShowFigures() {
       {all, {total, controls_.figureCaptions[SummaryLabel::FinalTotal]}, {total}});
 }
 
-QSize frmMail::ClientRoom() const {
-  // What the window adds to its client area: the menu bar, and the frame the window
-  // manager draws. The frame is known once the window is shown; until then a title bar of
-  // the style's is allowed for. (Not the client area's own size, which the fit is setting.)
+void frmMail::FitToScreen() {
+  // What the window adds to the form's view: the menu bar, and the frame the window manager
+  // draws. The frame is known once the window is shown; until then a title bar of the
+  // style's is allowed for.
   const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
                                   : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
-  return screen()->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
+  const QSize room =
+      screen()->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
+  placement_->SetRoom(room);
+  scroller_->SetRoom(room);
 }
 
 void frmMail::SetFocus(OrderField field) {

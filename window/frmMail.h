@@ -67,17 +67,13 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   /// One of the window's own warnings, with what the print system said below it.
   void ShowWindowMessage(const QString& prompt, const QString& detail = {});
 
-  /// Gives the form and its view the room of the screen the window is on.
+  /// Gives the form and its view the largest room the screen the window is on holds.
   void FitToScreen();
   /// Places the form for what it shows now, and the window around it, before anything is
   /// brought into view.
   void PlaceNow();
-  /// Scrolls the form to the focused field with its caption.
-  void ShowField(const QWidget& field);
   /// Scrolls the form to the four figures, or to the total where they do not all fit.
   void ShowFigures();
-  /// The largest client area the screen the window is on holds.
-  QSize ClientRoom() const;
 
   std::string GetText(order::OrderField field) const override;
   void SetText(order::OrderField field, std::string_view text) override;
@@ -99,8 +95,6 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   FormScroller* scroller_ = nullptr;
   /// The client's layout, owned by it.
   FormPlacement* placement_ = nullptr;
-  /// Brings the focused field into view; ended before the window is taken apart.
-  QMetaObject::Connection focusFollower_;
   std::unique_ptr<ScreenReaderSupport> screenReader_;
 };
 
