@@ -23,7 +23,7 @@ void FormScroller::ShowField(const QWidget& field) {
   for (const QLabel* label : widget()->findChildren<QLabel*>()) {
     if (label->buddy() == &field) caption = label;
   }
-  BringIntoView({{&field, caption}, {&field}});
+  BringIntoView({{{&field, caption}, true}, {{&field}, true}});
 }
 
 void FormScroller::SetRoom(QSize room) {
@@ -62,9 +62,13 @@ void FormScroller::Refit() {
 
 QSize FormScroller::sizeHint() const { return Fitted().size; }
 
-void FormScroller::BringIntoView(std::vector<std::vector<const QWidget*>> choices) {
+void FormScroller::BringIntoView(const std::vector<Area>& choices) {
   wanted_.clear();
-  for (const auto& choice : choices) wanted_.emplace_back(choice.begin(), choice.end());
+  for (const Area& choice : choices) {
+    wanted_.emplace_back(
+        std::vector<QPointer<const QWidget>>(choice.widgets.begin(), choice.widgets.end()),
+        choice.mayBeCut);
+  }
   Scroll();
 }
 
@@ -94,9 +98,9 @@ void FormScroller::Scroll() {
   const QRect view = viewport()->rect();
   const bool rightToLeft = widget()->isRightToLeft();
   QRect box;
-  for (const auto& choice : wanted_) {
+  for (const auto& [widgets, mayBeCut] : wanted_) {
     QRect whole;
-    for (const QWidget* shown : choice) {
+    for (const QWidget* shown : widgets) {
       if (shown != nullptr) whole |= QRect(shown->mapTo(viewport(), QPoint()), shown->size());
     }
     // Where it is wider than the view: its start, where the text begins.
@@ -105,7 +109,7 @@ void FormScroller::Scroll() {
       box.setWidth(view.width());
       if (rightToLeft) box.moveRight(whole.right());
     }
-    if (box.height() <= view.height()) break;
+    if (box.height() <= view.height() && (mayBeCut || box == whole)) break;
   }
   if (box.isEmpty()) return;
   // Some room around it where there is room; none where it only just fits, or an edge of it

@@ -24,10 +24,14 @@ class FormScroller : public QScrollArea {
   /// each field that takes the focus: by Tab, an access key or a command.
   void ShowField(const QWidget& field);
 
-  /// Scrolls to show whole the first choice whose widgets, together, are no taller than the
-  /// view (trimmed to the view's width from where their text begins); the last one where
-  /// none is.
-  void BringIntoView(std::vector<std::vector<const QWidget*>> choices);
+  /// A part of the form to show: the area its widgets take together. Where it is wider than
+  /// the view and may be cut, the view shows its start, where the text begins.
+  struct Area {
+    std::vector<const QWidget*> widgets;
+    bool mayBeCut = false;
+  };
+  /// Scrolls to show the first of `choices` that the view holds; the last one where none is.
+  void BringIntoView(const std::vector<Area>& choices);
 
   QSize sizeHint() const override;
 
@@ -48,7 +52,7 @@ class FormScroller : public QScrollArea {
   void Scroll();
 
   QSize room_;
-  std::vector<std::vector<QPointer<const QWidget>>> wanted_;
+  std::vector<std::pair<std::vector<QPointer<const QWidget>>, bool>> wanted_;
 };
 
 }  // namespace window

@@ -247,13 +247,20 @@ void frmMail::PlaceNow() {
 }
 
 void frmMail::ShowFigures() {
-  std::vector<const QWidget*> all;
+  // All four with their captions, or else the four alone; where the view holds neither, the
+  // total first.
+  FormScroller::Area all;
+  FormScroller::Area figures;
   for (const SummaryLabel label : order::kSummaryLabels) {
-    all.insert(all.end(), {controls_.figures[label], controls_.figureCaptions[label]});
+    all.widgets.insert(all.widgets.end(),
+                       {controls_.figures[label], controls_.figureCaptions[label]});
+    figures.widgets.push_back(controls_.figures[label]);
   }
   const QWidget* total = controls_.figures[SummaryLabel::FinalTotal];
-  scroller_->BringIntoView(
-      {all, {total, controls_.figureCaptions[SummaryLabel::FinalTotal]}, {total}});
+  scroller_->BringIntoView({all,
+                            figures,
+                            {{total, controls_.figureCaptions[SummaryLabel::FinalTotal]}},
+                            {{total}, true}});
 }
 
 void frmMail::FitToScreen() {
