@@ -289,11 +289,15 @@ class ScreenFitTest : public QObject {
     USER_STEP(NextOrder());
     QFont smaller = desktop;
     smaller.setPointSizeF(6);
-    for (const QFont& font : {larger, smaller}) {
-      QApplication::setFont(font);
-      QTRY_VERIFY(FieldInView(*form->findChild<QLineEdit*>("txtName"), *form));
-      Type("Z");
-    }
+    const QWidget& name = *form->findChild<QLineEdit*>("txtName");
+    const QWidget& client = *form->findChild<QWidget*>("client");
+    const QSize before = client.size();
+    QTRY_VERIFY(FieldInView(name, *form));
+    Type("Z");
+    QApplication::setFont(smaller);
+    QTRY_VERIFY(client.size() != before);
+    QTRY_VERIFY(FieldInView(name, *form));
+    Type("Z");
     QCOMPARE(FormReader(*form).Text("txtName"), QString("ZZ"));
   }
 };
