@@ -60,12 +60,6 @@ void BuildMenus(QMenuBar& menuBar, FormWidgets& widgets) {
   }
 }
 
-/// Where a control that the layout places at `place` (left to right, within a parent
-/// `parentWidth` wide) stands in `direction`: mirrored within its parent right to left.
-QRect VisualPlace(Qt::LayoutDirection direction, QRect place, int parentWidth) {
-  return QStyle::visualRect(direction, QRect(0, 0, parentWidth, 1), place);
-}
-
 }  // namespace
 
 QFont FigureFont() {
@@ -92,7 +86,8 @@ void PlaceControls(const FormWidgets& widgets, const QWidget& client, std::span<
     // Group boxes come first in the table, so a control's group is already placed.
     const int parentWidth = row.group ? widgets.groups[*row.group]->width() : clientWidth;
     QWidget* control = widgets.byRow.at(i);
-    control->setGeometry(VisualPlace(direction, places[i], parentWidth));
+    // Right to left, mirrored within its parent.
+    control->setGeometry(QStyle::visualRect(direction, QRect(0, 0, parentWidth, 1), places[i]));
     if (auto* label = qobject_cast<QLabel*>(control)) {
       // A label aligns its text by the text's own direction, which for these English
       // captions is left to right: the form says where the text goes, absolutely.

@@ -149,14 +149,6 @@ bool Within(QSize size, QSize room) {
   return size.width() <= room.width() && size.height() <= room.height();
 }
 
-/// A font for a figure: the chosen one whole, with the label's own underline and strike-out,
-/// which the font chooser does not offer.
-QFont FigureFontFrom(const QFont& own, QFont chosen) {
-  chosen.setUnderline(own.underline());
-  chosen.setStrikeOut(own.strikeOut());
-  return chosen;
-}
-
 }  // namespace
 
 FormPlacement::FormPlacement(const FormWidgets& widgets, QWidget& client)
@@ -204,15 +196,11 @@ void FormPlacement::invalidate() {
 }
 
 bool FormPlacement::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FontChange:  // the desktop's font, which every caption and box follows
-    case QEvent::StyleChange:
-    case QEvent::LanguageChange:
-    case QEvent::LayoutDirectionChange:
-      invalidate();
-      break;
-    default:
-      break;
+  // The desktop's font, which every caption and box follows, its style, language, direction.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LanguageChange ||
+      type == QEvent::LayoutDirectionChange) {
+    invalidate();
   }
   return QLayout::eventFilter(watched, event);
 }
@@ -222,7 +210,11 @@ void FormPlacement::setGeometry(const QRect& rect) {
   const Placement& placed = Placed();
   PlaceControls(widgets_, client_, placed.places, placed.client.width());
   for (FigureLabel* figure : widgets_.figures.items) {
-    const QFont font = FigureFontFrom(figure->font(), placed.figures);
+    // The chosen font whole; the label keeps its own underline and strike-out, which the
+    // font chooser does not offer.
+    QFont font = placed.figures;
+    font.setUnderline(figure->font().underline());
+    font.setStrikeOut(figure->font().strikeOut());
     if (font != figure->font()) figure->setFont(font);
   }
 }

@@ -63,12 +63,7 @@ void FormScroller::Refit() {
 QSize FormScroller::sizeHint() const { return Fitted().size; }
 
 void FormScroller::BringIntoView(const std::vector<Area>& choices) {
-  wanted_.clear();
-  for (const Area& choice : choices) {
-    wanted_.emplace_back(
-        std::vector<QPointer<const QWidget>>(choice.widgets.begin(), choice.widgets.end()),
-        choice.mayBeCut);
-  }
+  wanted_ = choices;
   Scroll();
 }
 

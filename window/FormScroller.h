@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QScrollArea>
 #include <QSize>
 #include <vector>
@@ -52,7 +51,8 @@ class FormScroller : public QScrollArea {
   void Scroll();
 
   QSize room_;
-  std::vector<std::pair<std::vector<QPointer<const QWidget>>, bool>> wanted_;
+  /// Widgets of the form, which lives as long as this.
+  std::vector<Area> wanted_;
 };
 
 }  // namespace window

@@ -97,19 +97,13 @@ frmMail::~frmMail() = default;
 
 bool frmMail::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  switch (event->type()) {
-    case QEvent::ScreenChangeInternal:  // another screen: its size, and perhaps its DPI
-      placement_->invalidate();
-      FitToScreen();
-      break;
-    // The window's frame is known once it is shown and placed; until then it was estimated.
-    // A move changes nothing else, and the room is only compared.
-    case QEvent::Show:
-    case QEvent::Move:
-      FitToScreen();
-      break;
-    default:
-      break;
+  const QEvent::Type type = event->type();
+  // Another screen: its size, and perhaps its DPI.
+  if (type == QEvent::ScreenChangeInternal) placement_->invalidate();
+  // The window's frame is known once it is shown and placed; until then it was estimated. A
+  // move changes nothing else: the room is only compared.
+  if (type == QEvent::ScreenChangeInternal || type == QEvent::Show || type == QEvent::Move) {
+    FitToScreen();
   }
   return handled;
 }
@@ -247,20 +241,15 @@ void frmMail::PlaceNow() {
 }
 
 void frmMail::ShowFigures() {
-  // All four with their captions, or else the four alone; where the view holds neither, the
-  // total first.
+  // All four with their captions, or else alone; where the view holds neither, the total.
   FormScroller::Area all;
-  FormScroller::Area figures;
+  FormScroller::Area figures{{controls_.figures.items.begin(), controls_.figures.items.end()}};
   for (const SummaryLabel label : order::kSummaryLabels) {
     all.widgets.insert(all.widgets.end(),
                        {controls_.figures[label], controls_.figureCaptions[label]});
-    figures.widgets.push_back(controls_.figures[label]);
   }
   const QWidget* total = controls_.figures[SummaryLabel::FinalTotal];
-  scroller_->BringIntoView({all,
-                            figures,
-                            {{total, controls_.figureCaptions[SummaryLabel::FinalTotal]}},
-                            {{total}, true}});
+  scroller_->BringIntoView({all, figures, {{total, all.widgets.back()}}, {{total}, true}});
 }
 
 void frmMail::FitToScreen() {
