@@ -32,11 +32,9 @@ bool SameRow(const QRect& a, const QRect& b) {
   return a.top() < b.bottom() && b.top() < a.bottom();
 }
 
-/// How much larger the form must be drawn for the fonts its controls have: the smallest
-/// scale, never below 1, at which every caption and text box is as tall as a line of its
-/// text, and every group's title stands above the group's first control. At the fonts the
-/// layout was drawn for it is 1, so a larger desktop font scales the whole form alike, as the
-/// layout's own platform scaled its forms with their font.
+/// How much larger the form must be drawn for its controls' fonts: the smallest scale, never
+/// below 1, at which every caption and box holds a line of its text and every group's title
+/// stands above its first control. A larger desktop font scales the whole form alike.
 qreal FontFactor(const FormWidgets& widgets, const std::vector<QRect>& places) {
   const std::span<const ControlRow> rows = FormControls();
   std::array<int, kGroupCount> firstTop{};
@@ -69,11 +67,9 @@ qreal FontFactor(const FormWidgets& widgets, const std::vector<QRect>& places) {
   return factor;
 }
 
-/// Makes every caption's box as wide as its text: a caption grows away from its field, into
-/// the room before it in its row; where that is not enough, it takes what it lacks from the
-/// room after it, the controls there move along, and its group and the form grow to hold the
-/// row. Groups keep one width. Where every caption fits (the design's own words, at the
-/// fonts it was drawn for) nothing moves.
+/// Makes every caption's box as wide as its text: it grows away from its field, into the room
+/// before it in its row, then into the room after it, where the controls move along and its
+/// group and the form grow, all groups alike. Where every caption fits, nothing moves.
 void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
                  std::vector<QRect>& places, QSize& client) {
   // Captions left to right, so that a row's moves add up.
@@ -166,14 +162,14 @@ FormPlacement::~FormPlacement() { qDeleteAll(items_); }
 void FormPlacement::SetRoom(QSize room) {
   if (room == room_) return;
   room_ = room;
-  invalidate();
+  Remeasure();
 }
 
 QFont FormPlacement::ChosenFont() const { return Placed().chosen; }
 
 void FormPlacement::SetChosenFont(const QFont& font) {
   chosenByUser_ = font;
-  invalidate();
+  Remeasure();
 }
 
 void FormPlacement::addItem(QLayoutItem* item) { items_.append(item); }
@@ -190,9 +186,9 @@ QSize FormPlacement::sizeHint() const { return Placed().client; }
 
 QSize FormPlacement::minimumSize() const { return Placed().client; }
 
-void FormPlacement::invalidate() {
+void FormPlacement::Remeasure() {
   placed_.reset();
-  QLayout::invalidate();
+  invalidate();
 }
 
 bool FormPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -200,7 +196,7 @@ bool FormPlacement::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LanguageChange ||
       type == QEvent::LayoutDirectionChange) {
-    invalidate();
+    Remeasure();
   }
   return QLayout::eventFilter(watched, event);
 }
@@ -220,7 +216,12 @@ void FormPlacement::setGeometry(const QRect& rect) {
 }
 
 const FormPlacement::Placement& FormPlacement::Placed() const {
-  if (!placed_) placed_ = Computed();
+  std::array<QString, kRows> texts;
+  std::ranges::transform(widgets_.figures.items, texts.begin(), &QLabel::text);
+  if (!placed_ || placed_->texts != texts) {
+    placed_ = Computed();
+    placed_->texts = texts;
+  }
   return *placed_;
 }
 

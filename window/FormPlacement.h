@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,12 +13,10 @@ namespace window {
 
 struct FormWidgets;
 
-/// The form's layout: every control at its place in twips, drawn larger where the desktop's
-/// font asks for it (FontFactor), each caption widened to its words (FitCaptions), and the
-/// summary figures' boxes grown to their amounts in the chosen font, which gives up size only
-/// where the window would not fit the screen otherwise. Right to left, all of it is
-/// mirrored. Placed again whenever the client's font, language, direction or style, the room
-/// or the chosen font changes, and when the window asks; the client has the size it asks for.
+/// The form's layout: every control at its place in twips, scaled as the desktop's font asks
+/// (FontFactor), each caption widened to its words (FitCaptions), and the figures' boxes
+/// grown to their amounts in the chosen font, which gives up size only where the window would
+/// not fit the screen otherwise; mirrored right to left. The client has the size it asks for.
 class FormPlacement : public QLayout {
   Q_OBJECT
 
@@ -25,6 +24,10 @@ class FormPlacement : public QLayout {
   /// Becomes `client`'s layout; `widgets`, built on `client`, must outlive it.
   FormPlacement(const FormWidgets& widgets, QWidget& client);
   ~FormPlacement() override;
+
+  /// Measures the form again: for a font, language, direction, style or screen. Otherwise only
+  /// the figures' texts are compared, so that Summary with the same amounts measures nothing.
+  void Remeasure();
 
   /// The largest client area the screen holds; the figures keep within it where they can.
   void SetRoom(QSize room);
@@ -41,7 +44,6 @@ class FormPlacement : public QLayout {
   QSize sizeHint() const override;
   QSize minimumSize() const override;
   void setGeometry(const QRect& rect) override;
-  void invalidate() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +56,8 @@ class FormPlacement : public QLayout {
     /// The figures' font as drawn, and as chosen.
     QFont figures;
     QFont chosen;
+    /// The figures' texts it was measured for.
+    std::array<QString, 4> texts;
   };
 
   const Placement& Placed() const;

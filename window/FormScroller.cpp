@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
-#include <algorithm>
 
 namespace window {
 

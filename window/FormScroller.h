@@ -19,8 +19,8 @@ class FormScroller : public QScrollArea {
   /// The largest size the screen gives the view.
   void SetRoom(QSize room);
 
-  /// Scrolls to a field with its caption, so that the clerk sees which field it is. Done for
-  /// each field that takes the focus: by Tab, an access key or a command.
+  /// Scrolls to a field with its caption, so that the clerk sees which field it is; done for
+  /// each field that takes the focus.
   void ShowField(const QWidget& field);
 
   /// A part of the form to show: the area its widgets take together. Where it is wider than

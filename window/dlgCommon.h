@@ -26,9 +26,8 @@ class dlgCommon {
 
   void SetFlags(int flags) { flags_ = flags; }
 
-  /// The chooser's font: its name, bold, italic and size, and whatever else the user picked
-  /// with them (a Semibold or Light weight, a stretch, a style), which a font rebuilt from
-  /// those four would lose.
+  /// The chooser's font whole: with its name, bold, italic and size, what a font rebuilt from
+  /// those four would lose (a Semibold or Light weight, a stretch, a style).
   const QFont& Font() const { return font_; }
   void SetFont(const QFont& font) { font_ = font; }
 

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
-#include <QWindow>
 #include <array>
 #include <exception>
 #include <utility>
@@ -99,7 +98,7 @@ bool frmMail::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   const QEvent::Type type = event->type();
   // Another screen: its size, and perhaps its DPI.
-  if (type == QEvent::ScreenChangeInternal) placement_->invalidate();
+  if (type == QEvent::ScreenChangeInternal) placement_->Remeasure();
   // The window's frame is known once it is shown and placed; until then it was estimated. A
   // move changes nothing else: the room is only compared.
   if (type == QEvent::ScreenChangeInternal || type == QEvent::Show || type == QEvent::Move) {
