@@ -14,21 +14,27 @@ FigureLabel::FigureLabel(QWidget* parent) : QLabel(parent) {
   setForegroundRole(QPalette::Text);
 }
 
-void FigureLabel::paintEvent(QPaintEvent* /*event*/) {
+void FigureLabel::paintEvent(QPaintEvent* event) {
+  if (textInteractionFlags() != Qt::NoTextInteraction) {
+    // Reached by Tab: QLabel's own drawing shows the caret and the selection.
+    QLabel::paintEvent(event);
+  } else {
+    // The amount as QLabel sets plain text: in from the frame by its indent, on the side it
+    // is aligned to, in the label's own colour.
+    QPainter painter(this);
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+    QRect text = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int indent = EffectiveIndent(fontMetrics());
+    if (alignment & Qt::AlignLeft) text.setLeft(text.left() + indent);
+    if (alignment & Qt::AlignRight) text.setRight(text.right() - indent);
+    if (alignment & Qt::AlignTop) text.setTop(text.top() + indent);
+    if (alignment & Qt::AlignBottom) text.setBottom(text.bottom() - indent);
+    style()->drawItemText(&painter, text, static_cast<int>(alignment), palette(), isEnabled(),
+                          this->text(), foregroundRole());
+  }
+  // The border in the window's colour, over any the style drew in the text's.
   QPainter painter(this);
-  // The border in the window's colour, once; the style would draw it in the text's.
   qDrawPlainRect(&painter, frameRect(), palette().color(QPalette::WindowText), lineWidth());
-  // The amount as QLabel sets plain text: in from the frame by its indent, on the side it is
-  // aligned to, in the label's own colour.
-  const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
-  QRect text = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  const int indent = EffectiveIndent(fontMetrics());
-  if (alignment & Qt::AlignLeft) text.setLeft(text.left() + indent);
-  if (alignment & Qt::AlignRight) text.setRight(text.right() - indent);
-  if (alignment & Qt::AlignTop) text.setTop(text.top() + indent);
-  if (alignment & Qt::AlignBottom) text.setBottom(text.bottom() - indent);
-  style()->drawItemText(&painter, text, static_cast<int>(alignment), palette(), isEnabled(),
-                        this->text(), foregroundRole());
 }
 
 int FigureLabel::EffectiveIndent(const QFontMetrics& metrics) const {

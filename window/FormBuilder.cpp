@@ -12,7 +12,6 @@
 #include <variant>
 #include <vector>
 
-#include "window/CaptionFit.h"
 #include "window/FigureLabel.h"
 #include "window/FormGroupBox.h"
 #include "window/Translation.h"
@@ -63,10 +62,6 @@ void BuildMenus(QMenuBar& menuBar, FormWidgets& widgets) {
 
 }  // namespace
 
-QRect VisualPlace(Qt::LayoutDirection direction, QRect place, int parentWidth) {
-  return QStyle::visualRect(direction, QRect(0, 0, parentWidth, 1), place);
-}
-
 QFont FigureFont() {
   QFont font(QStringLiteral("Sans Serif"));
   font.setPointSizeF(9.75);
@@ -75,26 +70,30 @@ QFont FigureFont() {
   return font;
 }
 
-void PlaceForm(const FormWidgets& widgets, QWidget& client, qreal pixelsPerInch,
-               CaptionWidth captions) {
-  QSize clientSize = TwipsToPixels(kClientArea, pixelsPerInch).size();
-  const std::span<const ControlRow> rows = FormControls();
+std::vector<QRect> TwipsPlaces(qreal pixelsPerInch) {
   std::vector<QRect> places;
-  for (const ControlRow& row : rows) places.push_back(TwipsToPixels(row.twips, pixelsPerInch));
-  if (captions == CaptionWidth::FittedToWords) FitCaptions(widgets, rows, places, clientSize);
-  client.setFixedSize(clientSize);
+  for (const ControlRow& row : FormControls())
+    places.push_back(TwipsToPixels(row.twips, pixelsPerInch));
+  return places;
+}
+
+void PlaceControls(const FormWidgets& widgets, const QWidget& client, std::span<const QRect> places,
+                   int clientWidth) {
+  const std::span<const ControlRow> rows = FormControls();
   const Qt::LayoutDirection direction = client.layoutDirection();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ControlRow& row = rows[i];
     // Group boxes come first in the table, so a control's group is already placed.
-    const int parentWidth = row.group ? widgets.groups[*row.group]->width() : clientSize.width();
+    const int parentWidth = row.group ? widgets.groups[*row.group]->width() : clientWidth;
     QWidget* control = widgets.byRow.at(i);
-    control->setGeometry(VisualPlace(direction, places[i], parentWidth));
+    // Right to left, mirrored within its parent.
+    control->setGeometry(QStyle::visualRect(direction, QRect(0, 0, parentWidth, 1), places[i]));
     if (auto* label = qobject_cast<QLabel*>(control)) {
       // A label aligns its text by the text's own direction, which for these English
       // captions is left to right: the form says where the text goes, absolutely.
-      label->setAlignment(QStyle::visualAlignment(direction, row.alignment) |
-                          VerticalAlignment(row));
+      const Qt::Alignment alignment =
+          QStyle::visualAlignment(direction, row.alignment) | VerticalAlignment(row);
+      if (label->alignment() != alignment) label->setAlignment(alignment);
     }
   }
 }
@@ -153,7 +152,8 @@ FormWidgets BuildForm(QWidget& client, QMenuBar& menuBar, qreal dotsPerInch) {
   }
 
   BuildMenus(menuBar, widgets);
-  PlaceForm(widgets, client, dotsPerInch, CaptionWidth::AsDrawn);
+  client.setFixedSize(TwipsToPixels(kClientArea, dotsPerInch).size());
+  PlaceControls(widgets, client, TwipsPlaces(dotsPerInch), client.width());
   return widgets;
 }
 

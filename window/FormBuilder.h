@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QtGlobal>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "order/OrderFormView.h"
@@ -46,19 +48,15 @@ struct FormWidgets {
 /// the caption labels' buddies and accessible texts. The client area is fixed at its designed size.
 FormWidgets BuildForm(QWidget& client, QMenuBar& menuBar, qreal dotsPerInch);
 
-/// How a caption's box is placed: as the table draws it, or widened to its words.
-enum class CaptionWidth { AsDrawn, FittedToWords };
+/// Every control's place from the layout's twips, at `pixelsPerInch` pixels to the layout's
+/// inch, left to right, by FormControls()'s order.
+std::vector<QRect> TwipsPlaces(qreal pixelsPerInch);
 
-/// Places every control and sizes the client area from the layout's twips, at
-/// `pixelsPerInch` pixels to the layout's inch, with the captions as `captions` says (see
-/// FitCaptions). Where the client is laid out right to left, every control's horizontal
-/// place is mirrored within its parent.
-void PlaceForm(const FormWidgets& widgets, QWidget& client, qreal pixelsPerInch,
-               CaptionWidth captions = CaptionWidth::FittedToWords);
-
-/// Where a control that the layout places at `place` (left to right, within a parent
-/// `parentWidth` wide) stands in `direction`: mirrored within its parent right to left.
-QRect VisualPlace(Qt::LayoutDirection direction, QRect place, int parentWidth);
+/// Puts every control at its place (left to right, by FormControls()'s order) in a client
+/// `clientWidth` wide. Where the client is laid out right to left, every control's
+/// horizontal place is mirrored within its parent.
+void PlaceControls(const FormWidgets& widgets, const QWidget& client, std::span<const QRect> places,
+                   int clientWidth);
 
 /// The font the four summary figures start with.
 QFont FigureFont();

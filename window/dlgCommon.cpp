@@ -9,25 +9,16 @@ namespace window {
 
 dlgCommon::dlgCommon(ModalRunner& modals) : modals_(modals) {}
 
-void dlgCommon::ShowFont(QWidget& owner) {
-  QFont font(fontName_);
-  font.setBold(fontBold_);
-  font.setItalic(fontItalic_);
-  if (fontSize_ > 0) font.setPointSizeF(fontSize_);
-
+bool dlgCommon::ShowFont(QWidget& owner) {
   QFontDialog dialog(&owner);
   dialog.setObjectName(QStringLiteral("fontChooser"));
   // Qt's own chooser looks and behaves the same on every desktop. It lists every font the
   // screen has, as kScreenFonts asks, which the window always sets.
   dialog.setOptions(QFontDialog::DontUseNativeDialog);
-  dialog.setCurrentFont(font);
-  if (modals_.Run(dialog) != QDialog::Accepted) return;
-
-  const QFont chosen = dialog.selectedFont();
-  fontName_ = chosen.family();
-  fontBold_ = chosen.bold();
-  fontItalic_ = chosen.italic();
-  fontSize_ = static_cast<float>(chosen.pointSizeF());
+  dialog.setCurrentFont(font_);
+  if (modals_.Run(dialog) != QDialog::Accepted) return false;
+  font_ = dialog.selectedFont();
+  return true;
 }
 
 void dlgCommon::ShowColor(QWidget& owner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -25,30 +26,24 @@ class dlgCommon {
 
   void SetFlags(int flags) { flags_ = flags; }
 
-  const QString& FontName() const { return fontName_; }
-  void SetFontName(const QString& name) { fontName_ = name; }
-  bool FontBold() const { return fontBold_; }
-  void SetFontBold(bool bold) { fontBold_ = bold; }
-  bool FontItalic() const { return fontItalic_; }
-  void SetFontItalic(bool italic) { fontItalic_ = italic; }
-  float FontSize() const { return fontSize_; }
-  void SetFontSize(float points) { fontSize_ = points; }
+  /// The chooser's font whole: with its name, bold, italic and size, what a font rebuilt from
+  /// those four would lose (a Semibold or Light weight, a stretch, a style).
+  const QFont& Font() const { return font_; }
+  void SetFont(const QFont& font) { font_ = font; }
 
   QRgb Color() const { return color_; }
   void SetColor(QRgb color) { color_ = color; }
 
-  /// Shows the font chooser over `owner` and waits until it is closed.
-  void ShowFont(QWidget& owner);
+  /// Shows the font chooser over `owner` and waits until it is closed; false where it was
+  /// cancelled, which leaves Font() as it was.
+  bool ShowFont(QWidget& owner);
   /// Shows the colour chooser over `owner` and waits until it is closed.
   void ShowColor(QWidget& owner);
 
  private:
   ModalRunner& modals_;
   int flags_ = 0;
-  QString fontName_;
-  bool fontBold_ = false;
-  bool fontItalic_ = false;
-  float fontSize_ = 0;
+  QFont font_;
   QRgb color_ = 0xff000000;
 };
 

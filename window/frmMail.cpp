@@ -5,14 +5,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
-#include <algorithm>
 #include <array>
 #include <exception>
 #include <utility>
@@ -20,12 +17,11 @@
 #include "order/OrderCommands.h"
 #include "order/Overflow.h"
 #include "window/FigureLabel.h"
-#include "window/FontFactor.h"
+#include "window/FormPlacement.h"
 #include "window/FormScroller.h"
 #include "window/ModalRunner.h"
 #include "window/PrintModule.h"
 #include "window/ScreenReaderSupport.h"
-#include "window/SummaryFit.h"
 #include "window/Translation.h"
 #include "window/WindowMessages.h"
 
@@ -78,11 +74,15 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
     icon.addFile(QStringLiteral(":/icons/quistral-%1.png").arg(size), QSize(size, size));
   }
   setWindowIcon(icon);
-  client_ = new QWidget(this);
+  scroller_ = new FormScroller(this);
+  scroller_->setObjectName(QStringLiteral("formScroller"));
+  client_ = new QWidget(scroller_);
   client_->setObjectName(QStringLiteral("client"));
-  setCentralWidget(client_);
   controls_ = BuildForm(*client_, *menuBar(), client_->logicalDpiY());
-  // The client area has its designed size; the window is what the menu bar adds to it.
+  placement_ = new FormPlacement(controls_, *client_);
+  scroller_->setWidget(client_);
+  setCentralWidget(scroller_);
+  // The window is what the menu bar adds to the form's view.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   for (std::size_t command = 0; command < kMenuCommandCount; ++command) {
@@ -90,42 +90,25 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
             [this, command] { Run(static_cast<MenuCommand>(command)); });
   }
   screenReader_ = std::make_unique<ScreenReaderSupport>(controls_);
-  summaryFit_ = std::make_unique<SummaryFit>(controls_, *client_);
   printModule_->OnLateCancel(
       [this] { ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt)); });
-  // Tab, an access key, or a command's focus: the field is brought into view where it scrolls.
-  focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (scroller_ != nullptr && now != nullptr && client_->isAncestorOf(now)) BringIntoView(*now);
-  });
-  FollowDesktopFont();
+  FitToScreen();
   controls_.textBoxes[OrderField::Name]->setFocus();
 }
 
-frmMail::~frmMail() {
-  // QWidget's destructor closes the window, which moves the focus: by then this is no
-  // longer an frmMail to bring anything into view.
-  disconnect(focusFollower_);
-}
+frmMail::~frmMail() = default;
 
 bool frmMail::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  // The desktop's font changed while the program runs: every control has taken it by now.
-  if (event->type() == QEvent::ApplicationFontChange) FollowDesktopFont();
-  // The window's frame is known once it is shown and placed; until then it was estimated.
-  if (event->type() == QEvent::Show || event->type() == QEvent::Move) FitClientToScreen();
+  const QEvent::Type type = event->type();
+  // Another screen: its size, and perhaps its DPI.
+  if (type == QEvent::ScreenChangeInternal) placement_->Remeasure();
+  // The window's frame is known once it is shown and placed; until then it was estimated. A
+  // move changes nothing else: the room is only compared.
+  if (type == QEvent::ScreenChangeInternal || type == QEvent::Show || type == QEvent::Move) {
+    FitToScreen();
+  }
   return handled;
-}
-
-void frmMail::FollowDesktopFont() {
-  const qreal dotsPerInch = client_->logicalDpiY();
-  // The scale the fonts ask for, whatever the screen: a form larger than the screen scrolls
-  // rather than drawing its text smaller than the desktop's.
-  const qreal factor = std::max<qreal>(1, FontFactor(controls_, dotsPerInch));
-  PlaceForm(controls_, *client_, dotsPerInch * factor);
-  QFont figures = FigureFont();
-  figures.setPointSizeF(figures.pointSizeF() * factor);
-  summaryFit_->Redesign(figures);
-  RefitSummary();
 }
 
 void frmMail::Run(MenuCommand command) {
@@ -184,6 +167,7 @@ void frmMail::mnuFilePrintClick() {
 
 void frmMail::mnuFileSummaryClick() {
   RunOrderCommand([this] { order::mnuFileSummary(*this, ledger_, locale_()); });
+  ShowFigures();
 }
 
 void frmMail::mnuFileExitClick() {
@@ -200,19 +184,12 @@ void frmMail::mnuEditNextOrderClick() {
 }
 
 void frmMail::mnuEditFontClick() {
-  const QFont& chosen = summaryFit_->ChosenFont();
-  dlgCommon_.SetFontName(chosen.family());
-  dlgCommon_.SetFontBold(chosen.bold());
-  dlgCommon_.SetFontItalic(chosen.italic());
-  dlgCommon_.SetFontSize(static_cast<float>(chosen.pointSizeF()));
+  dlgCommon_.SetFont(placement_->ChosenFont());
   dlgCommon_.SetFlags(dlgCommon::kScreenFonts);
-  dlgCommon_.ShowFont(*this);
-  QFont font(dlgCommon_.FontName());
-  font.setBold(dlgCommon_.FontBold());
-  font.setItalic(dlgCommon_.FontItalic());
-  font.setPointSizeF(dlgCommon_.FontSize());
-  summaryFit_->SetChosenFont(font);
-  RefitSummary();
+  // Cancel changes nothing: figures that followed the desktop's font go on following it.
+  if (!dlgCommon_.ShowFont(*this)) return;
+  placement_->SetChosenFont(dlgCommon_.Font());
+  PlaceNow();
 }
 
 void frmMail::mnuEditColorClick() {
@@ -243,8 +220,12 @@ void frmMail::RunOrderCommand(Command command) {
     ShowWindowMessage(Translated(WindowMessages::kCommandFailedPrompt),
                       QString::fromLocal8Bit(failure.what()));
   }
-  // Once for the command's four figures, rather than once for each.
-  if (std::exchange(figuresChanged_, false)) RefitSummary();
+  // Once for the command's four figures, rather than once for each; the focus stays where
+  // the command put it, and in view.
+  PlaceNow();
+  if (QWidget* focused = QApplication::focusWidget(); client_->isAncestorOf(focused)) {
+    scroller_->ShowField(*focused);
+  }
 }
 
 std::string frmMail::GetText(OrderField field) const {
@@ -257,93 +238,36 @@ void frmMail::SetText(OrderField field, std::string_view text) {
 
 void frmMail::SetCaption(SummaryLabel label, std::string_view text) {
   controls_.figures[label]->setText(FromUtf8(text));
-  figuresChanged_ = true;
 }
 
-void frmMail::RefitSummary() {
-  summaryFit_->Refit(ClientRoom());
-  FitClientToScreen();
+void frmMail::PlaceNow() {
+  placement_->invalidate();
+  placement_->activate();
+  layout()->activate();
 }
 
-void frmMail::BringIntoView(const QWidget& control) {
-  const QWidget* viewport = scroller_->viewport();
-  const QRect view = viewport->rect();
-  QRect box(control.mapTo(viewport, QPoint()), control.size());
-  // With its caption, so that the clerk sees which field it is; where the two are wider than
-  // the view, the caption and the start of the box, where the text begins.
-  for (const QLabel* caption : client_->findChildren<QLabel*>()) {
-    if (caption->buddy() != &control) continue;
-    const QRect whole = box | QRect(caption->mapTo(viewport, QPoint()), caption->size());
-    QRect both = whole;
-    if (both.width() > view.width()) {
-      both.setWidth(view.width());
-      if (client_->isRightToLeft()) both.moveRight(whole.right());
-    }
-    if (both.height() <= view.height()) box = both;
+void frmMail::ShowFigures() {
+  // All four with their captions, or else alone; where the view holds neither, the total.
+  FormScroller::Area all;
+  FormScroller::Area figures{{controls_.figures.items.begin(), controls_.figures.items.end()}};
+  for (const SummaryLabel label : order::kSummaryLabels) {
+    all.widgets.insert(all.widgets.end(),
+                       {controls_.figures[label], controls_.figureCaptions[label]});
   }
-  // Some room around it where there is room; none where the box only just fits, or an edge
-  // of it would be cut.
-  const QSize margin = ((view.size() - box.size()) / 2).boundedTo(QSize(50, 50)).expandedTo({});
-  // How far the form must move left and up for the box to show whole.
-  const auto shift = [](int first, int last, int viewFirst, int viewLast, int room) {
-    if (first - room < viewFirst) return first - room - viewFirst;
-    if (last + room > viewLast) return last + room - viewLast;
-    return 0;
-  };
-  const int left = shift(box.left(), box.right(), view.left(), view.right(), margin.width());
-  const int up = shift(box.top(), box.bottom(), view.top(), view.bottom(), margin.height());
-  // Right to left, the horizontal bar counts from the right edge.
-  QScrollBar& across = *scroller_->horizontalScrollBar();
-  across.setValue(across.value() + (client_->isRightToLeft() ? -left : left));
-  QScrollBar& down = *scroller_->verticalScrollBar();
-  down.setValue(down.value() + up);
+  const QWidget* total = controls_.figures[SummaryLabel::FinalTotal];
+  scroller_->BringIntoView({all, figures, {{total, all.widgets.back()}}, {{total}, true}});
 }
 
-void frmMail::FitClientToScreen() {
-  const QSize room = ClientRoom();
-  const QSize form = client_->size();
-  if (form.width() <= room.width() && form.height() <= room.height()) {
-    if (scroller_ != nullptr) {
-      scroller_->takeWidget();
-      setCentralWidget(client_);  // deletes the scroll area, which no longer holds the form
-      scroller_ = nullptr;
-    }
-    return;
-  }
-  if (scroller_ == nullptr) {
-    QWidget* const focused = QApplication::focusWidget();
-    takeCentralWidget();
-    scroller_ = new FormScroller;
-    scroller_->setObjectName(QStringLiteral("formScroller"));
-    scroller_->setWidget(client_);
-    setCentralWidget(scroller_);
-    if (focused != nullptr && client_->isAncestorOf(focused)) focused->setFocus();
-  }
-  // A scroll bar takes room across it, which can make the other one needed too.
-  const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
-  QSize wanted = form;
-  bool across = false;
-  bool down = false;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (!down && wanted.height() > room.height()) {
-      down = true;
-      wanted.rwidth() += bar;
-    }
-    if (!across && wanted.width() > room.width()) {
-      across = true;
-      wanted.rheight() += bar;
-    }
-  }
-  scroller_->setFixedSize(wanted.boundedTo(room));
-}
-
-QSize frmMail::ClientRoom() const {
-  // What the window adds to its client area: the menu bar, and the frame the window
-  // manager draws. The frame is known once the window is shown; until then a title bar of
-  // the style's is allowed for. (Not the client area's own size, which the fit is setting.)
+void frmMail::FitToScreen() {
+  // What the window adds to the form's view: the menu bar, and the frame the window manager
+  // draws. The frame is known once the window is shown; until then a title bar of the
+  // style's is allowed for.
   const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
                                   : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
-  return screen()->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
+  const QSize room =
+      screen()->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
+  placement_->SetRoom(room);
+  scroller_->SetRoom(room);
 }
 
 void frmMail::SetFocus(OrderField field) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,11 +18,11 @@ class LocaleServices;
 
 namespace window {
 
+class FormPlacement;
 class FormScroller;
 class ModalRunner;
 class PrintModule;
 class ScreenReaderSupport;
-class SummaryFit;
 
 /// The order form: the one window of the program. It owns the order's ledger, shows the
 /// order in its controls and starts every command from its menus; the order rules
@@ -48,10 +47,6 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   bool event(QEvent* event) override;
 
  private:
-  /// Places the form for the fonts it is shown in: scaled with the desktop's font, within
-  /// the screen, keeping what is typed and shown.
-  void FollowDesktopFont();
-
   void mnuFilePrintClick();
   void mnuFileSummaryClick();
   void mnuFileExitClick();
@@ -71,15 +66,13 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   /// One of the window's own warnings, with what the print system said below it.
   void ShowWindowMessage(const QString& prompt, const QString& detail = {});
 
-  /// Fits the Summary to its figures, within the screen the window is on.
-  void RefitSummary();
-  /// Shows the client area whole where the screen holds it; otherwise in a scroll area that
-  /// takes the screen's room, so that the text keeps the size the desktop asks for.
-  void FitClientToScreen();
-  /// Scrolls the form so that a control of it shows whole.
-  void BringIntoView(const QWidget& control);
-  /// The largest client area the screen the window is on holds.
-  QSize ClientRoom() const;
+  /// Gives the form and its view the largest room the screen the window is on holds.
+  void FitToScreen();
+  /// Places the form for what it shows now, and the window around it, before anything is
+  /// brought into view.
+  void PlaceNow();
+  /// Scrolls the form to the four figures, or to the total where they do not all fit.
+  void ShowFigures();
 
   std::string GetText(order::OrderField field) const override;
   void SetText(order::OrderField field, std::string_view text) override;
@@ -96,16 +89,12 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   /// the window.
   std::unique_ptr<PrintModule> printModule_;
   FormWidgets controls_;
-  /// The form itself: the window's central widget, or the scroll area's where it scrolls.
+  /// The form itself, in the scroll area that is the window's central widget.
   QWidget* client_ = nullptr;
-  /// Only while the form is larger than the screen's room; owned by the window.
   FormScroller* scroller_ = nullptr;
-  /// Brings the focused field into view; ended before the window is taken apart.
-  QMetaObject::Connection focusFollower_;
+  /// The client's layout, owned by it.
+  FormPlacement* placement_ = nullptr;
   std::unique_ptr<ScreenReaderSupport> screenReader_;
-  std::unique_ptr<SummaryFit> summaryFit_;
-  /// Set when a command has written a figure, so the Summary is fitted once it is done.
-  bool figuresChanged_ = false;
 };
 
 }  // namespace window

@@ -132,6 +132,23 @@ class ScreenFitTest : public QObject {
     return form.screen()->availableGeometry().contains(place) && View(form).contains(place);
   }
 
+  /// A field in view with its caption: the whole box where the two fit the view, else where
+  /// its text begins.
+  bool FieldInView(const QWidget& field, const frmMail& form) const {
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+      if (label->buddy() == &field) caption = label;
+    }
+    const QRect box = OnScreen(field);
+    const QRect start(rightToLeft_ ? box.right() - 9 : box.left(), box.top(), 10, box.height());
+    const bool fits = caption && (box | OnScreen(*caption)).width() <= View(form).width();
+    return caption && InView(OnScreen(*caption), form) && InView(fits ? box : start, form);
+  }
+
+  static bool Scrolls(const frmMail& form) {
+    return View(form).size() != form.findChild<QWidget*>("client")->size();
+  }
+
  private slots:
   void theFormIsWholeOnTheScreenAtTheFontsSize() {
     QApplication::setFont(QFont("DejaVu Sans", 1).resolve(QFont()));
@@ -190,6 +207,17 @@ class ScreenFitTest : public QObject {
       form->findChild<QAction*>("mnuFileSummary")->trigger();
       QVERIFY(modals_.shown.empty());
       QVERIFY(!form->findChild<FigureLabel*>("lblFinalTotal")->text().isEmpty());
+    }
+    // Where the form scrolls, Summary shows what it worked out: the four figures, or the
+    // total where the view cannot hold them all.
+    if (Scrolls(*form)) {
+      const QList<QLabel*> figures = FormReader(*form).FigureLabels();
+      QRect all;
+      for (const QLabel* figure : figures) all |= OnScreen(*figure);
+      const bool allFit = all.size().boundedTo(View(*form).size()) == all.size();
+      for (const QLabel* figure : allFit ? figures : figures.mid(3)) {
+        QVERIFY2(InView(OnScreen(*figure), *form), qPrintable(figure->objectName()));
+      }
     }
 
     const QRect screen = form->screen()->availableGeometry();
@@ -269,19 +297,38 @@ class ScreenFitTest : public QObject {
       QWidget* focused = QApplication::focusWidget();
       QVERIFY(focused != nullptr);
       reached << focused->objectName();
-      const QLabel* caption = nullptr;
-      for (const QLabel* label : form->findChildren<QLabel*>()) {
-        if (label->buddy() == focused) caption = label;
-      }
-      QVERIFY(caption != nullptr);
-      const QRect box = OnScreen(*focused);
-      const QRect start(rightToLeft_ ? box.right() - 9 : box.left(), box.top(), 10, box.height());
-      const bool fits = (box | OnScreen(*caption)).width() <= View(*form).width();
-      QVERIFY2(InView(OnScreen(*caption), *form) && InView(fits ? box : start, *form),
-               qPrintable(focused->objectName() + " is out of view"));
+      QVERIFY2(FieldInView(*focused, *form), qPrintable(focused->objectName() + " is out of view"));
       QTest::keyClick(focused, Qt::Key_Tab);
     }
     QCOMPARE(reached, FormReader::FieldNames() << "txtName");
+
+    // Cancel in the font chooser changes nothing: the figures go on following the desktop's
+    // font, here a larger one.
+    const qreal figurePoints = total->font().pointSizeF();
+    modals_.answers.emplace_back([](QDialog&) { Press(Qt::Key_Escape); });
+    USER_STEP(Choose(Qt::Key_E, Qt::Key_F));
+    QCOMPARE(total->font().pointSizeF(), figurePoints);
+    QFont larger = desktop;
+    larger.setPointSizeF(points_ * 1.5);
+    QApplication::setFont(larger);
+    QTRY_VERIFY(total->font().pointSizeF() > figurePoints);
+
+    // Next Order from another field, at that font and at one small enough for the form to
+    // stop scrolling where it did: the typing reaches Name, which is in view.
+    form->findChild<QLineEdit*>("txtPrice")->setFocus();
+    USER_STEP(NextOrder());
+    QFont smaller = desktop;
+    smaller.setPointSizeF(6);
+    const QWidget& name = *form->findChild<QLineEdit*>("txtName");
+    const QWidget& client = *form->findChild<QWidget*>("client");
+    const QSize before = client.size();
+    QTRY_VERIFY(FieldInView(name, *form));
+    Type("Z");
+    QApplication::setFont(smaller);
+    QTRY_VERIFY(client.size() != before);
+    QTRY_VERIFY(FieldInView(name, *form));
+    Type("Z");
+    QCOMPARE(FormReader(*form).Text("txtName"), QString("ZZ"));
   }
 };
 
