@@ -304,9 +304,16 @@ class ScreenFitTest : public QObject {
 
     // Cancel in the font chooser changes nothing: the figures go on following the desktop's
     // font, here a larger one.
+    // A translation has access keys of its own: there the commands are chosen by name.
+    const auto choose = [this, &form](Qt::Key menu, Qt::Key entry, const char* command) {
+      if (language_.isEmpty()) return Choose(menu, entry);
+      form->findChild<QAction*>(command)->trigger();
+      return !QTest::currentTestFailed();
+    };
     const qreal figurePoints = total->font().pointSizeF();
-    modals_.answers.emplace_back([](QDialog&) { Press(Qt::Key_Escape); });
-    USER_STEP(Choose(Qt::Key_E, Qt::Key_F));
+    modals_.answers.emplace_back(
+        [](QDialog& chooser) { QTest::keyClick(&chooser, Qt::Key_Escape); });
+    USER_STEP(choose(Qt::Key_E, Qt::Key_F, "mnuEditFont"));
     QCOMPARE(total->font().pointSizeF(), figurePoints);
     QFont larger = desktop;
     larger.setPointSizeF(points_ * 1.5);
@@ -316,7 +323,7 @@ class ScreenFitTest : public QObject {
     // Next Order from another field, at that font and at one small enough for the form to
     // stop scrolling where it did: the typing reaches Name, which is in view.
     form->findChild<QLineEdit*>("txtPrice")->setFocus();
-    USER_STEP(NextOrder());
+    USER_STEP(choose(Qt::Key_E, Qt::Key_O, "mnuEditNextOrder"));
     QFont smaller = desktop;
     smaller.setPointSizeF(6);
     const QWidget& name = *form->findChild<QLineEdit*>("txtName");
