@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -65,7 +66,7 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
       modals_(modals),
       locale_(std::move(locale)),
       dlgCommon_(modals),
-      printModule_(std::make_unique<PrintModule>(printing)) {
+      printModule_(new PrintModule(printing, this)) {
   setObjectName(QStringLiteral("frmMail"));
   setWindowTitle(Translated(WindowMessages::kTitle));
   // The same drawing the desktop's menu shows; the window's dialogs take it from here.
@@ -87,8 +88,7 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
   }
   screenReader_ = std::make_unique<ScreenReaderSupport>(controls_);
   summaryFit_ = std::make_unique<SummaryFit>(controls_, *client_);
-  printModule_->OnLateCancel(
-      [this] { ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt)); });
+  printModule_->OnLateOutcome([this](const PrintOutcome& outcome) { ShowPrintOutcome(outcome); });
   // Tab, an access key, or a command's focus: the field is brought into view where it scrolls.
   focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (scroller_ != nullptr && now != nullptr && client_->isAncestorOf(now)) BringIntoView(*now);
@@ -101,6 +101,14 @@ frmMail::~frmMail() {
   // QWidget's destructor closes the window, which moves the focus: by then this is no
   // longer an frmMail to bring anything into view.
   disconnect(focusFollower_);
+}
+
+bool frmMail::PrintsEnded(std::chrono::milliseconds within) { return printModule_->Ended(within); }
+
+void frmMail::closeEvent(QCloseEvent* event) {
+  // The program ends with the window: a print under way gives up now, and says nothing.
+  printModule_->Quit();
+  QMainWindow::closeEvent(event);
 }
 
 bool frmMail::event(QEvent* event) {
@@ -146,32 +154,41 @@ void frmMail::Run(MenuCommand command) {
 }
 
 void frmMail::mnuFilePrintClick() {
-  // Drawn here, on the window's thread, as the form is shown; printed on a worker.
-  const PrintOutcome outcome =
-      printModule_->Print(PrintModule::PageImage(*client_), windowTitle(), modals_, *this);
+  try {
+    // Recorded here, on the window's thread, as the form is shown; printed on a worker.
+    ShowPrintOutcome(printModule_->Print(PrintModule::PagePicture(*client_), client_->size(),
+                                         windowTitle(), modals_, *this));
+  } catch (const std::exception& failure) {
+    // No exception may leave a Qt slot: the program would end, and the order with it.
+    ShowWindowMessage(Translated(WindowMessages::kPrintFailedPrompt),
+                      QString::fromLocal8Bit(failure.what()));
+  }
+}
+
+void frmMail::ShowPrintOutcome(const PrintOutcome& outcome) {
   const QString& detail = outcome.detail;
   switch (outcome.result) {
     case PrintResult::Queued:
     case PrintResult::Cancelled:
       return;
     case PrintResult::NoPrinter:
-      ShowWindowMessage(Translated(WindowMessages::kNoPrinterPrompt));
-      return;
+      return ShowWindowMessage(Translated(WindowMessages::kNoPrinterPrompt));
     case PrintResult::Unavailable:
-      ShowWindowMessage(Translated(WindowMessages::kPrintUnavailablePrompt));
-      return;
+      return ShowWindowMessage(Translated(WindowMessages::kPrintUnavailablePrompt));
     case PrintResult::NotAnswered:
-      ShowWindowMessage(Translated(WindowMessages::kNoAnswerPrompt).arg(detail));
-      return;
+      return ShowWindowMessage(Translated(WindowMessages::kNoAnswerPrompt).arg(detail));
     case PrintResult::Unreachable:
-      ShowWindowMessage(Translated(WindowMessages::kUnreachablePrompt).arg(detail));
-      return;
+      return ShowWindowMessage(Translated(WindowMessages::kUnreachablePrompt).arg(detail));
     case PrintResult::CancelledLate:
-      ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt));
-      return;
+      return ShowWindowMessage(
+          outcome.timedOut ? Translated(WindowMessages::kAnsweredLatePrompt).arg(detail)
+                           : Translated(WindowMessages::kCancelledLatePrompt));
+    case PrintResult::NotCancelled:
+      return ShowWindowMessage(
+          outcome.timedOut ? Translated(WindowMessages::kAnsweredLateNotCancelledPrompt).arg(detail)
+                           : Translated(WindowMessages::kNotCancelledPrompt));
     case PrintResult::Failed:
-      ShowWindowMessage(Translated(WindowMessages::kPrintFailedPrompt), detail);
-      return;
+      return ShowWindowMessage(Translated(WindowMessages::kPrintFailedPrompt), detail);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ namespace window {
 class FormScroller;
 class ModalRunner;
 class PrintModule;
+struct PrintOutcome;
 class ScreenReaderSupport;
 class SummaryFit;
 
@@ -44,8 +46,13 @@ class frmMail : public QMainWindow, private order::OrderFormView {
           QWidget* parent = nullptr);
   ~frmMail() override;
 
+  /// Whether every print has ended, waiting up to `within` for them once the window is
+  /// closed: a print stuck in the system's name lookup cannot be stopped.
+  bool PrintsEnded(std::chrono::milliseconds within);
+
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   /// Places the form for the fonts it is shown in: scaled with the desktop's font, within
@@ -68,6 +75,8 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   template <typename Command>
   void RunOrderCommand(Command command);
 
+  /// What became of a print, said where there is something to say.
+  void ShowPrintOutcome(const PrintOutcome& outcome);
   /// One of the window's own warnings, with what the print system said below it.
   void ShowWindowMessage(const QString& prompt, const QString& detail = {});
 
@@ -92,9 +101,9 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   LocaleSource locale_;
   order::OrderLedger ledger_;
   dlgCommon dlgCommon_;
-  /// Behind a pointer, so that the module loader stays out of everything that includes
-  /// the window.
-  std::unique_ptr<PrintModule> printModule_;
+  /// Owned by the window as its child; behind a pointer, so that the module loader stays
+  /// out of everything that includes the window.
+  PrintModule* printModule_ = nullptr;
   FormWidgets controls_;
   /// The form itself: the window's central widget, or the scroll area's where it scrolls.
   QWidget* client_ = nullptr;
