@@ -17,6 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// How long libcups waits on a silent server before it asks whether to go on: a request it
+/// gives up on may be tried again a few times over, and each try takes this long to end.
+constexpr double kSilence = 0.05;
+
 constexpr int kPageDotsPerInch = 600;
 
 /// Writes the page as a PDF, the format the print system takes from every program: the
@@ -114,7 +118,7 @@ ipp_jstate_t JobState(http_t* http, const char* printer, int job) {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "job-state");
   const std::unique_ptr<ipp_t, decltype(&ippDelete)> answer(cupsDoRequest(http, request, "/"),
-                                                           ippDelete);
+                                                            ippDelete);
   ipp_attribute_t* state =
       answer == nullptr ? nullptr : ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
   return state == nullptr ? IPP_JSTATE_PENDING : static_cast<ipp_jstate_t>(ippGetInteger(state, 0));
@@ -133,13 +137,13 @@ JobFate CancelJob(PrintTask& task, const char* printer, int job) {
                    reinterpret_cast<int*>(&task.ending)),
       httpClose);
   if (http == nullptr) return JobFate::MayPrint;
-  httpSetTimeout(http.get(), 0.25, GoOnCancelling, &wait);
+  httpSetTimeout(http.get(), kSilence, GoOnCancelling, &wait);
   if (cupsCancelJob2(http.get(), printer, job, 0) == IPP_STATUS_OK) return JobFate::Cancelled;
   if (task.ending != 0 || Clock::now() >= wait.until) return JobFate::MayPrint;
   // Refused: the job has ended already, one way or the other.
   const ipp_jstate_t state = JobState(http.get(), printer, job);
   return state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED ? JobFate::NotPrinted
-                                                                      : JobFate::MayPrint;
+                                                                     : JobFate::MayPrint;
 }
 
 /// Why the print system let the task down: it ran out of time, or it said why.
@@ -197,7 +201,7 @@ PrintResult Print(PrintTask& task) {
   const auto http = Connect(task, unconnected);
   if (http == nullptr) return unconnected;
   // Every later call goes over this connection and gives up at the deadline or on Cancel.
-  httpSetTimeout(http.get(), 0.25, GoOnWaiting, &task);
+  httpSetTimeout(http.get(), kSilence, GoOnWaiting, &task);
 
   const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
       cupsGetNamedDest(http.get(), nullptr, nullptr), [](cups_dest_t* d) { cupsFreeDests(1, d); });
@@ -228,7 +232,8 @@ PrintResult Print(PrintTask& task) {
       !task.cancelled &&
       cupsWriteRequestData(http.get(), document.constData(),
                            static_cast<size_t>(document.size())) == HTTP_STATUS_CONTINUE &&
-      !task.cancelled && (whole = true) && cupsFinishDocument(http.get(), dest->name) == IPP_STATUS_OK;
+      !task.cancelled && (whole = true) &&
+      cupsFinishDocument(http.get(), dest->name) == IPP_STATUS_OK;
   if (queued && !task.cancelled) return PrintResult::Queued;
   const PrintResult failure = queued ? PrintResult::Cancelled : Failure(task);
   // A fresh connection: this one may be mid-request, or past the deadline.

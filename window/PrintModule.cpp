@@ -110,8 +110,7 @@ bool PrintModule::Ended(std::chrono::milliseconds within) {
 
 QPicture PrintModule::PagePicture(QWidget& form) {
   QPicture picture;
-  form.render(&picture, QPoint(), QRegion(),
-              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  form.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   return picture;
 }
 
@@ -124,7 +123,8 @@ bool PrintModule::eventFilter(QObject* watched, QEvent* event) {
 PrintOutcome PrintModule::OutcomeOf(const PrintTask& task, bool cancelled) {
   PrintOutcome outcome{task.result, task.reason, task.timedOut};
   // Done before it saw the Cancel: the page is in the queue, and was not cancelled there.
-  if (cancelled && outcome.result == PrintResult::Queued) outcome.result = PrintResult::NotCancelled;
+  if (cancelled && outcome.result == PrintResult::Queued)
+    outcome.result = PrintResult::NotCancelled;
   if (outcome.timedOut || outcome.result == PrintResult::NotAnswered ||
       outcome.result == PrintResult::Unreachable) {
     outcome.detail = task.server;
@@ -228,6 +228,7 @@ PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTit
   notice.setWindowTitle(owner.windowTitle());
   notice.setWindowModality(Qt::WindowModal);
   notice.setMinimumDuration(static_cast<int>(timing_.notice.count()));
+  notice.setValue(0);  // from now
   notice.installEventFilter(this);
   // Until then the window paints and answers the accessibility bus, and keeps what is
   // typed for later.

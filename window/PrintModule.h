@@ -41,7 +41,7 @@ class PrintModule : public QObject {
   explicit PrintModule(PrintTiming timing = {}, QObject* parent = nullptr);
   /// The module at `path`; a relative path is taken from the program's folder.
   PrintModule(const QString& path, PrintTiming timing, QObject* parent = nullptr);
-  /// Stops every print and waits for its thread: each gives up within a quarter second,
+  /// Stops every print and waits for its thread: each gives up within a fraction of a second,
   /// but for one stuck in the system's name lookup (see Ended).
   ~PrintModule() override;
   PrintModule(const PrintModule&) = delete;

@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QLayout>
@@ -180,9 +180,9 @@ void frmMail::ShowPrintOutcome(const PrintOutcome& outcome) {
     case PrintResult::Unreachable:
       return ShowWindowMessage(Translated(WindowMessages::kUnreachablePrompt).arg(detail));
     case PrintResult::CancelledLate:
-      return ShowWindowMessage(
-          outcome.timedOut ? Translated(WindowMessages::kAnsweredLatePrompt).arg(detail)
-                           : Translated(WindowMessages::kCancelledLatePrompt));
+      return ShowWindowMessage(outcome.timedOut
+                                   ? Translated(WindowMessages::kAnsweredLatePrompt).arg(detail)
+                                   : Translated(WindowMessages::kCancelledLatePrompt));
     case PrintResult::NotCancelled:
       return ShowWindowMessage(
           outcome.timedOut ? Translated(WindowMessages::kAnsweredLateNotCancelledPrompt).arg(detail)

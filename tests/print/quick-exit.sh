@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Closing the window ends the program within a second whatever the print server does: the
+# real program, on a private X server with a window manager, prints to a server that takes
+# the connection and then says nothing (silent) or answers each request only after two
+# seconds (slow), and its window is closed from the title bar's keys 0.2 s later, before the
+# "Printing…" notice shows; or the notice's Cancel is pressed and File › Exit chosen.
+# Prints the milliseconds from the close to the program's end; fails past 1000 ms, or if the
+# program ends with a failure or says anything on its error stream (a sanitizer's report).
+# Usage: quick-exit.sh path/to/quistral silent|slow close|cancel-exit
+set -euo pipefail
+program=$(realpath "$1")
+server=$2
+how=$3
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    "$(realpath "$0")" "$program" "$server" "$how"
+fi
+source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
+command -v systemd-socket-activate >/dev/null || fail "systemd-socket-activate is missing"
+
+scratch=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
+openbox >/dev/null 2>&1 &
+pids+=($!)
+socket=$scratch/cups.sock
+case $server in
+  # Takes the connection and never reads: libcups's request goes into the socket's buffer.
+  silent) systemd-socket-activate -l "$socket" sleep 600 >/dev/null 2>&1 & ;;
+  slow)
+    systemd-socket-activate --inetd -a -l "$socket" sh -c \
+      'sleep 2; printf "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n"' \
+      >/dev/null 2>&1 &
+    ;;
+  *) fail "no such server: $server" ;;
+esac
+pids+=($!)
+for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+
+mkdir -m 700 "$scratch/run"
+XDG_RUNTIME_DIR=$scratch/run CUPS_SERVER=$socket "$program" >"$scratch/out" 2>"$scratch/err" &
+pid=$!
+pids+=("$pid")
+window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared"
+timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
+  timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+sleep 0.3
+xdotool key alt+f
+sleep 0.3
+xdotool key p
+if [ "$how" = close ]; then
+  sleep 0.2
+  start=$(date +%s%N)
+  xdotool key alt+F4
+else
+  for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l)" -ge 2 ] && break
+    sleep 0.1
+  done
+  xdotool key Escape
+  sleep 0.3
+  start=$(date +%s%N)
+  xdotool key alt+f
+  sleep 0.1
+  xdotool key x
+fi
+status=0
+for _ in $(seq 3000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+end=$(date +%s%N)
+kill -0 "$pid" 2>/dev/null && fail "the program still runs $(((end - start) / 1000000)) ms after the close"
+wait "$pid" || status=$?
+elapsed=$(((end - start) / 1000000))
+echo "$elapsed"
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/err")"
+[ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
+[ "$elapsed" -le 1000 ] || fail "the program took $elapsed ms to end"
