@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>حول برنامجي</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>كان النموذج قد وصل إلى الطابعة عند إلغاء الطباعة، وتعذّر إلغاء مهمة الطباعة الخاصة به. قد تخرج صفحة.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>لم يرد خادم الطباعة %1 في الوقت المناسب، لكن النموذج كان قد وصل إليه. أُلغيت مهمة الطباعة، لكن قد تخرج صفحة مع ذلك.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>لم يرد خادم الطباعة %1 في الوقت المناسب، لكن النموذج كان قد وصل إليه، وتعذّر إلغاء مهمة الطباعة. قد تخرج صفحة.</translation>
+    </message>
 </context>
 </TS>

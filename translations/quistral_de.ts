@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>Über mein Programm</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Das Formular war schon beim Drucker angekommen, als das Drucken abgebrochen wurde, und der Druckauftrag konnte nicht abgebrochen werden. Es kann eine Seite herauskommen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>Der Druckserver %1 hat nicht rechtzeitig geantwortet, das Formular war aber schon bei ihm angekommen. Der Druckauftrag wurde abgebrochen, es kann aber noch eine Seite herauskommen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Der Druckserver %1 hat nicht rechtzeitig geantwortet, das Formular war aber schon bei ihm angekommen, und der Druckauftrag konnte nicht abgebrochen werden. Es kann eine Seite herauskommen.</translation>
+    </message>
 </context>
 </TS>

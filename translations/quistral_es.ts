@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>Acerca de mi programa</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>El formulario ya había llegado a la impresora cuando se canceló la impresión, y su trabajo de impresión no se pudo cancelar. Puede salir una página.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>El servidor de impresión %1 no respondió a tiempo, pero el formulario ya le había llegado. Su trabajo de impresión se canceló, pero aún puede salir una página.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>El servidor de impresión %1 no respondió a tiempo, pero el formulario ya le había llegado, y su trabajo de impresión no se pudo cancelar. Puede salir una página.</translation>
+    </message>
 </context>
 </TS>

@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>À propos de mon programme</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Le formulaire était déjà parvenu à l’imprimante quand l’impression a été annulée, et sa tâche d’impression n’a pas pu être annulée. Une page peut sortir.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>Le serveur d’impression %1 n’a pas répondu à temps, mais le formulaire lui était déjà parvenu. Sa tâche d’impression a été annulée, mais une page peut encore sortir.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Le serveur d’impression %1 n’a pas répondu à temps, mais le formulaire lui était déjà parvenu, et sa tâche d’impression n’a pas pu être annulée. Une page peut sortir.</translation>
+    </message>
 </context>
 </TS>

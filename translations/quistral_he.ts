@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>אודות התוכנה שלי</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>הטופס כבר הגיע למדפסת כשההדפסה בוטלה, ולא ניתן היה לבטל את עבודת ההדפסה שלו. ייתכן שיודפס דף.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>שרת ההדפסה %1 לא ענה בזמן, אבל הטופס כבר הגיע אליו. עבודת ההדפסה בוטלה, אבל ייתכן שעדיין יודפס דף.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>שרת ההדפסה %1 לא ענה בזמן, אבל הטופס כבר הגיע אליו, ולא ניתן היה לבטל את עבודת ההדפסה. ייתכן שיודפס דף.</translation>
+    </message>
 </context>
 </TS>

@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>Informazioni sul mio programma</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Il modulo era già arrivato alla stampante quando la stampa è stata annullata, e non è stato possibile annullare il suo lavoro di stampa. Potrebbe uscire una pagina.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>Il server di stampa %1 non ha risposto in tempo, ma il modulo gli era già arrivato. Il suo lavoro di stampa è stato annullato, ma potrebbe ancora uscire una pagina.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Il server di stampa %1 non ha risposto in tempo, ma il modulo gli era già arrivato, e non è stato possibile annullare il suo lavoro di stampa. Potrebbe uscire una pagina.</translation>
+    </message>
 </context>
 </TS>

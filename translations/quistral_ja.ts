@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>このプログラムについて</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>印刷を取り消した時点で、フォームはすでにプリンターに届いていて、印刷ジョブを取り消せませんでした。ページが出力される場合があります。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>印刷サーバー %1 は時間内に応答しませんでしたが、フォームはすでにサーバーに届いていました。印刷ジョブは取り消しましたが、ページが出力される場合があります。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>印刷サーバー %1 は時間内に応答しませんでしたが、フォームはすでにサーバーに届いていて、印刷ジョブを取り消せませんでした。ページが出力される場合があります。</translation>
+    </message>
 </context>
 </TS>

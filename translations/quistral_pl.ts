@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>O moim programie</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Formularz dotarł już do drukarki, gdy anulowano drukowanie, a jego zadania drukowania nie udało się anulować. Może wyjść strona.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>Serwer wydruku %1 nie odpowiedział na czas, ale formularz już do niego dotarł. Zadanie drukowania zostało anulowane, ale strona może jeszcze wyjść.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Serwer wydruku %1 nie odpowiedział na czas, ale formularz już do niego dotarł, a zadania drukowania nie udało się anulować. Może wyjść strona.</translation>
+    </message>
 </context>
 </TS>

@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>Sobre o meu programa</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>O formulário já tinha chegado à impressora quando a impressão foi cancelada, e o trabalho de impressão não pôde ser cancelado. Uma página pode sair.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>O servidor de impressão %1 não respondeu a tempo, mas o formulário já tinha chegado a ele. O trabalho de impressão foi cancelado, mas uma página ainda pode sair.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>O servidor de impressão %1 não respondeu a tempo, mas o formulário já tinha chegado a ele, e o trabalho de impressão não pôde ser cancelado. Uma página pode sair.</translation>
+    </message>
 </context>
 </TS>

@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>О моей программе</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Форма уже попала на принтер, когда печать была отменена, и её задание печати отменить не удалось. Страница может быть напечатана.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>Сервер печати %1 не ответил вовремя, но форма уже попала к нему. Задание печати отменено, но страница всё же может быть напечатана.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Сервер печати %1 не ответил вовремя, но форма уже попала к нему, и задание печати отменить не удалось. Страница может быть напечатана.</translation>
+    </message>
 </context>
 </TS>

@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>Om mitt program</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Formuläret hade redan nått skrivaren när utskriften avbröts, och dess utskriftsjobb kunde inte avbrytas. En sida kan komma ut.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>Utskriftsservern %1 svarade inte i tid, men formuläret hade redan nått den. Utskriftsjobbet avbröts, men en sida kan ändå komma ut.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>Utskriftsservern %1 svarade inte i tid, men formuläret hade redan nått den, och utskriftsjobbet kunde inte avbrytas. En sida kan komma ut.</translation>
+    </message>
 </context>
 </TS>

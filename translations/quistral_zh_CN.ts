@@ -186,5 +186,17 @@
         <source>About My Program</source>
         <translation>关于我的程序</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <translation>取消打印时，表单已经到达打印机，且无法取消其打印作业。可能会打印出一页。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <translation>打印服务器 %1 未及时响应，但表单已经到达该服务器。其打印作业已取消，但仍可能打印出一页。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <translation>打印服务器 %1 未及时响应，但表单已经到达该服务器，且无法取消其打印作业。可能会打印出一页。</translation>
+    </message>
 </context>
 </TS>
