@@ -540,14 +540,14 @@ class frmMailTest : public QObject {
     QMetaObject::invokeMethod(
         this, [&events] { events << "window ran"; }, Qt::QueuedConnection);
     modals_->answers.emplace_back([&](QDialog& notice) {
-      events << "notice";
-      QCOMPARE(qobject_cast<QProgressDialog*>(&notice)->labelText(), QString("Printing…"));
+      const auto* progress = qobject_cast<QProgressDialog*>(&notice);
+      events << (progress != nullptr ? progress->labelText() : notice.windowTitle());
       // Left alone, it goes once the print system's time is up.
       QTRY_VERIFY_WITH_TIMEOUT(!notice.isVisible(), 10000);
       events << "notice gone";
     });
     USER_STEP(PrintForm());
-    QCOMPARE(events, QStringList({"window ran", "notice",
+    QCOMPARE(events, QStringList({"window ran", "Printing…",
                                   QString("settled %1").arg(int(PrintResult::NotAnswered)),
                                   "notice gone"}));
     QCOMPARE(modals_->shown.size(), 2);
