@@ -2,8 +2,9 @@
 # Closing the window ends the program within a second whatever the print server does: the
 # real program, on a private X server with a window manager, prints to a server that takes
 # the connection and then says nothing (silent) or answers each request only after two
-# seconds (slow), and its window is closed from the title bar's keys 0.2 s later, before the
-# "Printing…" notice shows; or the notice's Cancel is pressed and File › Exit chosen.
+# seconds (slow), and its window is closed from the title bar's keys as soon as the print has
+# reached the server, before the "Printing…" notice shows; or the notice's Cancel is pressed
+# and File › Exit chosen.
 # Prints the milliseconds from the close to the program's end; fails past 1000 ms, or if the
 # program ends with a failure or says anything on its error stream (a sanitizer's report).
 # Usage: quick-exit.sh path/to/quistral silent|slow close|cancel-exit
@@ -24,6 +25,11 @@ pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
 openbox >/dev/null 2>&1 &
 pids+=($!)
+# A window mapped while the window manager starts may stay unmapped: wait until it runs.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 socket=$scratch/cups.sock
 case $server in
   # Takes the connection and never reads: libcups's request goes into the socket's buffer.
@@ -35,22 +41,37 @@ case $server in
     ;;
   *) fail "no such server: $server" ;;
 esac
-pids+=($!)
+server_pid=$!
+pids+=("$server_pid")
+# Whether a print has reached the server: the silent one becomes its command on its first
+# connection, the slow one starts one for each.
+reached() {
+  [ "$(cat "/proc/$server_pid/comm" 2>/dev/null)" = sleep ] || pgrep -P "$server_pid" >/dev/null
+}
 for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
 
 mkdir -m 700 "$scratch/run"
 XDG_RUNTIME_DIR=$scratch/run CUPS_SERVER=$socket "$program" >"$scratch/out" 2>"$scratch/err" &
 pid=$!
 pids+=("$pid")
-window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared"
+window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared: $(cat "$scratch/err")"
 timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
   timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+# Framed: the window manager has it, and its keys (Alt+F4) are its own.
+for _ in $(seq 100); do
+  xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+  sleep 0.1
+done
 sleep 0.3
 xdotool key alt+f
 sleep 0.3
 xdotool key p
+for _ in $(seq 200); do reached && break; sleep 0.01; done
+reached || fail "File › Print Form did not reach the print server"
 if [ "$how" = close ]; then
-  sleep 0.2
+  # As soon as the print has reached its server, long before the notice shows; to the window
+  # manager, which closes the active window.
+  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
   start=$(date +%s%N)
   xdotool key alt+F4
 else
@@ -68,7 +89,9 @@ fi
 status=0
 for _ in $(seq 3000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
 end=$(date +%s%N)
-kill -0 "$pid" 2>/dev/null && fail "the program still runs $(((end - start) / 1000000)) ms after the close"
+kill -0 "$pid" 2>/dev/null &&
+  fail "the program still runs $(((end - start) / 1000000)) ms after the close, with" \
+    "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l) windows"
 wait "$pid" || status=$?
 elapsed=$(((end - start) / 1000000))
 echo "$elapsed"
