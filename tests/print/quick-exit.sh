@@ -62,11 +62,13 @@ for _ in $(seq 100); do
   xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
   sleep 0.1
 done
-sleep 0.3
+# File, and once its menu shows, Print Form.
+shown() { xdotool search --onlyvisible --class quistral 2>/dev/null | wc -l; }
+before=$(shown)
 xdotool key alt+f
-sleep 0.3
+for _ in $(seq 100); do [ "$(shown)" -gt "$before" ] && break; sleep 0.05; done
 xdotool key p
-for _ in $(seq 200); do reached && break; sleep 0.01; done
+for _ in $(seq 500); do reached && break; sleep 0.01; done
 reached || fail "File › Print Form did not reach the print server"
 if [ "$how" = close ]; then
   # As soon as the print has reached its server, long before the notice shows; to the window
