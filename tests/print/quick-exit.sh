@@ -2,7 +2,7 @@
 # Closing the window ends the program within a second whatever the print server does: the
 # real program, on a private X server with a window manager, prints to a server that takes
 # the connection and then says nothing (silent) or answers each request only after two
-# seconds (slow), and its window is closed from the title bar's keys as soon as the print has
+# seconds (slow), and its window is closed from the title bar's keys soon after the print has
 # reached the server, before the "Printing…" notice shows; or the notice's Cancel is pressed
 # and File › Exit chosen.
 # Prints the milliseconds from the close to the program's end; fails past 1000 ms, or if the
@@ -71,8 +71,9 @@ xdotool key p
 for _ in $(seq 500); do reached && break; sleep 0.01; done
 reached || fail "File › Print Form did not reach the print server"
 if [ "$how" = close ]; then
-  # As soon as the print has reached its server, long before the notice shows; to the window
-  # manager, which closes the active window.
+  # Soon after the print has reached its server, well before the notice shows (once the menu
+  # has let go of the keyboard); to the window manager, which closes the active window.
+  sleep 0.15
   timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
   start=$(date +%s%N)
   xdotool key alt+F4
