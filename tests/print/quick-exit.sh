@@ -24,7 +24,8 @@ scratch=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
 openbox >/dev/null 2>&1 &
-pids+=($!)
+wm=$!
+pids+=("$wm")
 # A window mapped while the window manager starts may stay unmapped: wait until it runs.
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -58,10 +59,9 @@ window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeare
 timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
   timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 # Framed: the window manager has it, and its keys (Alt+F4) are its own.
-for _ in $(seq 100); do
-  xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
-  sleep 0.1
-done
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+for _ in $(seq 100); do framed && break; sleep 0.1; done
+framed || fail "the window manager did not frame the window (is openbox running?)"
 # File, and once its menu shows, Print Form.
 shown() { xdotool search --onlyvisible --class quistral 2>/dev/null | wc -l; }
 before=$(shown)
@@ -94,7 +94,8 @@ for _ in $(seq 3000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
 end=$(date +%s%N)
 kill -0 "$pid" 2>/dev/null &&
   fail "the program still runs $(((end - start) / 1000000)) ms after the close, with" \
-    "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l) windows"
+    "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l) windows" \
+    "$(kill -0 "$wm" 2>/dev/null || echo "and no window manager left to close it")"
 wait "$pid" || status=$?
 elapsed=$(((end - start) / 1000000))
 echo "$elapsed"
