@@ -2,6 +2,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -37,5 +38,9 @@ int main(int argc, char* argv[]) {
   window::ExecModalRunner modals;
   window::frmMail form(modals, app::EnvironmentLocaleOnFirstUse());
   form.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Closing the window ends the program at once: a print the window can no longer stop (its
+  // worker in the system's name lookup) ends with the process rather than keeping it.
+  if (!form.PrintsEnded(std::chrono::milliseconds(500))) std::_Exit(status);
+  return status;
 }

@@ -1,9 +1,13 @@
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
+#include <QPicture>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "order/LocaleServices.h"
 #include "window/ModalRunner.h"
@@ -12,8 +16,10 @@
 
 // Prints the order form three times in one process and reports how long each Print Form
 // took, from the menu command to the job in the queue (the first loads the print module and
-// the print system's library), and then how long the window's own thread is busy in one:
-// drawing the page's image. The rest is the worker's, while the window goes on.
+// the print system's library), and how much of that the window's own thread was busy rather
+// than waiting in its event loop; then how long recording the page's drawing takes there
+// (the median of 25). The rest is the worker's, while the
+// window goes on.
 // Run it against a print server with a default printer (tests/print/with-private-cups.sh).
 namespace {
 
@@ -36,16 +42,39 @@ int main(int argc, char* argv[]) {
   form.show();
   QCoreApplication::processEvents();
   auto* print = form.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+  // The time the window's thread sleeps in its event loop, waiting for the worker.
+  QElapsedTimer clock;
+  clock.start();
+  qint64 blocked = 0;
+  qint64 blockedSince = 0;
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                   [&] { blockedSince = clock.nsecsElapsed(); });
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
+    if (blockedSince != 0) blocked += clock.nsecsElapsed() - std::exchange(blockedSince, 0);
+  });
+  std::vector<double> busy;
   for (int i = 0; i < 3; ++i) {
+    const qint64 start = clock.nsecsElapsed();
+    blocked = 0;
+    print->trigger();
+    const qint64 took = clock.nsecsElapsed() - start;
+    busy.push_back(static_cast<double>(took - blocked) / 1e6);
+    std::printf("%s%.1f", i == 0 ? "" : " ", static_cast<double>(took) / 1e6);
+  }
+  std::printf(" ms, of which the window's thread was busy");
+  for (const double each : busy) std::printf(" %.1f", each);
+  std::vector<double> drawing;
+  bool drawn = true;
+  for (int i = 0; i < 25; ++i) {
     QElapsedTimer timer;
     timer.start();
-    print->trigger();
-    std::printf("%s%.1f", i == 0 ? "" : " ", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    const QPicture page = window::PrintModule::PagePicture(*form.centralWidget());
+    drawing.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    drawn = drawn && !page.isNull();
   }
-  QElapsedTimer drawing;
-  drawing.start();
-  const QImage page = window::PrintModule::PageImage(*form.centralWidget());
-  std::printf(" ms; drawing the page on the window's thread %.1f ms\n",
-              static_cast<double>(drawing.nsecsElapsed()) / 1e6);
-  return page.isNull() ? 1 : 0;
+  std::ranges::nth_element(drawing, drawing.begin() + drawing.size() / 2);
+  std::printf(" ms; recording the page on the window's thread %.2f ms (median)\n",
+              drawing[drawing.size() / 2]);
+  return drawn ? 0 : 1;
 }

@@ -28,6 +28,8 @@ TEST_PACKAGES=(
   xvfb xauth xdotool openbox
   # A private print server with a PDF printer, and the tools that read its PDFs back.
   cups printer-driver-cups-pdf poppler-utils
+  # systemd-socket-activate: print servers that hold every answer, for the quick-exit test.
+  systemd
   # The validators of the desktop entry and the metainfo, and xprop, which reads the window's
   # icon back from the X server.
   desktop-file-utils appstream x11-utils

@@ -209,12 +209,12 @@
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>لم يستجب خادم الطباعة ⁨%1⁩، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
+        <translation>لم يستجب خادم الطباعة %1، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>تعذر الوصول إلى خادم الطباعة ⁨%1⁩، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
+        <translation>تعذر الوصول إلى خادم الطباعة %1، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
@@ -235,6 +235,21 @@
         <source>The print server did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>لم يستجب خادم الطباعة، لذا لم يُطبع النموذج. تحقق من أنه يعمل ويمكن الوصول إليه، ثم اختر «طباعة النموذج» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>كان النموذج قد وصل إلى الطابعة عند إلغاء الطباعة، وتعذّر إلغاء مهمة الطباعة الخاصة به. قد تخرج صفحة.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>لم يرد خادم الطباعة %1 في الوقت المناسب، لكن النموذج كان قد وصل إليه. أُلغيت مهمة الطباعة، لكن قد تخرج صفحة مع ذلك.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>لم يرد خادم الطباعة %1 في الوقت المناسب، لكن النموذج كان قد وصل إليه، وتعذّر إلغاء مهمة الطباعة. قد تخرج صفحة.</translation>
     </message>
 </context>
 </TS>

@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Der Druckserver hat nicht geantwortet, daher wurde das Formular nicht gedruckt. Prüfen Sie, ob er läuft und erreichbar ist, und wählen Sie dann erneut „Formular drucken“.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Das Formular war schon beim Drucker angekommen, als das Drucken abgebrochen wurde, und der Druckauftrag konnte nicht abgebrochen werden. Es kann eine Seite herauskommen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Der Druckserver %1 hat nicht rechtzeitig geantwortet, das Formular war aber schon bei ihm angekommen. Der Druckauftrag wurde abgebrochen, es kann aber noch eine Seite herauskommen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Der Druckserver %1 hat nicht rechtzeitig geantwortet, das Formular war aber schon bei ihm angekommen, und der Druckauftrag konnte nicht abgebrochen werden. Es kann eine Seite herauskommen.</translation>
+    </message>
 </context>
 </TS>

@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>El servidor de impresión no respondió, así que el formulario no se imprimió. Compruebe que está en funcionamiento y es accesible, y vuelva a elegir «Imprimir formulario».</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>El formulario ya había llegado a la impresora cuando se canceló la impresión, y su trabajo de impresión no se pudo cancelar. Puede salir una página.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>El servidor de impresión %1 no respondió a tiempo, pero el formulario ya le había llegado. Su trabajo de impresión se canceló, pero aún puede salir una página.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>El servidor de impresión %1 no respondió a tiempo, pero el formulario ya le había llegado, y su trabajo de impresión no se pudo cancelar. Puede salir una página.</translation>
+    </message>
 </context>
 </TS>

@@ -209,12 +209,12 @@
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>سرور چاپ ⁨%1⁩ پاسخ نداد، بنابراین فرم چاپ نشد. بررسی کنید که سرور در حال اجرا و در دسترس باشد، سپس دوباره «چاپ فرم» را انتخاب کنید.</translation>
+        <translation>سرور چاپ %1 پاسخ نداد، بنابراین فرم چاپ نشد. بررسی کنید که سرور در حال اجرا و در دسترس باشد، سپس دوباره «چاپ فرم» را انتخاب کنید.</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>سرور چاپ ⁨%1⁩ در دسترس نبود، بنابراین فرم چاپ نشد. بررسی کنید که سرور در حال اجرا و در دسترس باشد، سپس دوباره «چاپ فرم» را انتخاب کنید.</translation>
+        <translation>سرور چاپ %1 در دسترس نبود، بنابراین فرم چاپ نشد. بررسی کنید که سرور در حال اجرا و در دسترس باشد، سپس دوباره «چاپ فرم» را انتخاب کنید.</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
@@ -235,6 +235,21 @@
         <source>The print server did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>سرور چاپ پاسخ نداد، بنابراین فرم چاپ نشد. بررسی کنید که سرور در حال اجرا و در دسترس باشد، سپس دوباره «چاپ فرم» را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>هنگامی که چاپ لغو شد، فرم به چاپگر رسیده بود و کار چاپ آن لغو نشد. ممکن است صفحه‌ای چاپ شود.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>سرور چاپ %1 به‌موقع پاسخ نداد، اما فرم به آن رسیده بود. کار چاپ لغو شد، اما ممکن است هنوز صفحه‌ای چاپ شود.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>سرور چاپ %1 به‌موقع پاسخ نداد، اما فرم به آن رسیده بود و کار چاپ آن لغو نشد. ممکن است صفحه‌ای چاپ شود.</translation>
     </message>
 </context>
 </TS>

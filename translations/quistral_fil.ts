@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Hindi sumagot ang print server, kaya hindi na-print ang form. Tiyaking tumatakbo ito at naaabot, saka piliin muli ang “I-print ang Form”.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Nakarating na sa printer ang form nang kanselahin ang pag-print, at hindi na makansela ang print job nito. Maaaring may lumabas na pahina.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Hindi sumagot sa oras ang print server na %1, pero nakarating na rito ang form. Kinansela ang print job nito, pero maaaring may lumabas pa ring pahina.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Hindi sumagot sa oras ang print server na %1, pero nakarating na rito ang form, at hindi na makansela ang print job nito. Maaaring may lumabas na pahina.</translation>
+    </message>
 </context>
 </TS>

@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Le serveur d’impression n’a pas répondu&#x202f;; le formulaire n’a donc pas été imprimé. Vérifiez qu’il est en marche et joignable, puis choisissez de nouveau «&#xa0;Imprimer le formulaire&#xa0;».</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Le formulaire était déjà parvenu à l’imprimante quand l’impression a été annulée, et sa tâche d’impression n’a pas pu être annulée. Une page peut sortir.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Le serveur d’impression %1 n’a pas répondu à temps, mais le formulaire lui était déjà parvenu. Sa tâche d’impression a été annulée, mais une page peut encore sortir.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Le serveur d’impression %1 n’a pas répondu à temps, mais le formulaire lui était déjà parvenu, et sa tâche d’impression n’a pas pu être annulée. Une page peut sortir.</translation>
+    </message>
 </context>
 </TS>

@@ -209,12 +209,12 @@
     <message>
         <source>The print server %1 did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time. %1 is the server&apos;s name or address (printserver.example, 192.0.2.7:631). &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>שרת ההדפסה ⁨%1⁩ לא ענה, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
+        <translation>שרת ההדפסה %1 לא ענה, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
     </message>
     <message>
         <source>The print server %1 could not be reached, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server that the user&apos;s settings name refused the connection or could not be reached. %1 is the server&apos;s name or address. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
-        <translation>לא ניתן היה להגיע לשרת ההדפסה ⁨%1⁩, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
+        <translation>לא ניתן היה להגיע לשרת ההדפסה %1, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
     </message>
     <message>
         <source>The form had already reached the printer when printing was cancelled. Its print job was cancelled, but a page may still come out.</source>
@@ -235,6 +235,21 @@
         <source>The print server did not answer, so the form was not printed. Check that it is running and can be reached, then choose Print Form again.</source>
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>שרת ההדפסה לא ענה, ולכן הטופס לא הודפס. יש לוודא שהוא פועל ונגיש, ולבחור שוב ב„הדפסת הטופס”.</translation>
+    </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>הטופס כבר הגיע למדפסת כשההדפסה בוטלה, ולא ניתן היה לבטל את עבודת ההדפסה שלו. ייתכן שיודפס דף.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>שרת ההדפסה %1 לא ענה בזמן, אבל הטופס כבר הגיע אליו. עבודת ההדפסה בוטלה, אבל ייתכן שעדיין יודפס דף.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>שרת ההדפסה %1 לא ענה בזמן, אבל הטופס כבר הגיע אליו, ולא ניתן היה לבטל את עבודת ההדפסה. ייתכן שיודפס דף.</translation>
     </message>
 </context>
 </TS>

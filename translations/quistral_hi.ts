@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>प्रिंट सर्वर ने जवाब नहीं दिया, इसलिए फ़ॉर्म प्रिंट नहीं हुआ। जाँचें कि सर्वर चल रहा है और उस तक पहुँचा जा सकता है, फिर दोबारा “फ़ॉर्म प्रिंट करें” चुनें।</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>प्रिंटिंग रद्द किए जाने से पहले फ़ॉर्म प्रिंटर तक पहुँच चुका था, और उसका प्रिंट जॉब रद्द नहीं किया जा सका। एक पेज निकल सकता है।</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>प्रिंट सर्वर %1 ने समय पर जवाब नहीं दिया, लेकिन फ़ॉर्म उस तक पहुँच चुका था। उसका प्रिंट जॉब रद्द कर दिया गया, लेकिन फिर भी एक पेज निकल सकता है।</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>प्रिंट सर्वर %1 ने समय पर जवाब नहीं दिया, लेकिन फ़ॉर्म उस तक पहुँच चुका था, और उसका प्रिंट जॉब रद्द नहीं किया जा सका। एक पेज निकल सकता है।</translation>
+    </message>
 </context>
 </TS>

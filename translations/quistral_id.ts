@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Peladen cetak tidak menjawab, sehingga formulir tidak dicetak. Periksa apakah peladen tersebut berjalan dan dapat dihubungi, lalu pilih “Cetak formulir” lagi.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Formulir sudah sampai di pencetak saat pencetakan dibatalkan, dan tugas cetaknya tidak dapat dibatalkan. Mungkin ada halaman yang keluar.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Peladen cetak %1 tidak menjawab tepat waktu, tetapi formulir sudah sampai di sana. Tugas cetaknya sudah dibatalkan, tetapi mungkin masih ada halaman yang keluar.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Peladen cetak %1 tidak menjawab tepat waktu, tetapi formulir sudah sampai di sana, dan tugas cetaknya tidak dapat dibatalkan. Mungkin ada halaman yang keluar.</translation>
+    </message>
 </context>
 </TS>

@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Il server di stampa non ha risposto, quindi il modulo non è stato stampato. Controlla che sia in funzione e raggiungibile, poi scegli di nuovo «Stampa modulo».</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Il modulo era già arrivato alla stampante quando la stampa è stata annullata, e non è stato possibile annullare il suo lavoro di stampa. Potrebbe uscire una pagina.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Il server di stampa %1 non ha risposto in tempo, ma il modulo gli era già arrivato. Il suo lavoro di stampa è stato annullato, ma potrebbe ancora uscire una pagina.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Il server di stampa %1 non ha risposto in tempo, ma il modulo gli era già arrivato, e non è stato possibile annullare il suo lavoro di stampa. Potrebbe uscire una pagina.</translation>
+    </message>
 </context>
 </TS>

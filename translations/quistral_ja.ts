@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>印刷サーバーが応答しなかったため、フォームは印刷されませんでした。サーバーが動作していて接続できることを確認してから、もう一度「フォームを印刷」を選んでください。</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>印刷を取り消した時点で、フォームはすでにプリンターに届いていて、印刷ジョブを取り消せませんでした。ページが出力される場合があります。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>印刷サーバー %1 は時間内に応答しませんでしたが、フォームはすでにサーバーに届いていました。印刷ジョブは取り消しましたが、ページが出力される場合があります。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>印刷サーバー %1 は時間内に応答しませんでしたが、フォームはすでにサーバーに届いていて、印刷ジョブを取り消せませんでした。ページが出力される場合があります。</translation>
+    </message>
 </context>
 </TS>

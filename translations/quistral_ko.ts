@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>인쇄 서버가 응답하지 않아 양식을 인쇄하지 못했습니다. 서버가 실행 중이고 연결할 수 있는지 확인한 다음 ‘양식 인쇄’ 명령을 다시 선택하십시오.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>인쇄를 취소했을 때 양식은 이미 프린터에 전송된 상태였으며, 인쇄 작업을 취소하지 못했습니다. 페이지가 인쇄될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>인쇄 서버 %1이(가) 제시간에 응답하지 않았지만 양식은 이미 서버에 전송되었습니다. 인쇄 작업은 취소되었지만 페이지가 인쇄될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>인쇄 서버 %1이(가) 제시간에 응답하지 않았지만 양식은 이미 서버에 전송되었으며, 인쇄 작업을 취소하지 못했습니다. 페이지가 인쇄될 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>De printserver reageerde niet, dus het formulier is niet afgedrukt. Controleer of de server draait en bereikbaar is en kies dan opnieuw “Formulier afdrukken”.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Het formulier was al bij de printer aangekomen toen het afdrukken werd geannuleerd, en de afdruktaak kon niet worden geannuleerd. Er kan een pagina uit de printer komen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>De printserver %1 reageerde niet op tijd, maar het formulier was er al aangekomen. De afdruktaak is geannuleerd, maar er kan nog een pagina uit de printer komen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>De printserver %1 reageerde niet op tijd, maar het formulier was er al aangekomen, en de afdruktaak kon niet worden geannuleerd. Er kan een pagina uit de printer komen.</translation>
+    </message>
 </context>
 </TS>

@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Serwer wydruku nie odpowiedział, więc formularz nie został wydrukowany. Sprawdź, czy działa i jest osiągalny, a następnie ponownie wybierz „Drukuj formularz”.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Formularz dotarł już do drukarki, gdy anulowano drukowanie, a jego zadania drukowania nie udało się anulować. Może wyjść strona.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Serwer wydruku %1 nie odpowiedział na czas, ale formularz już do niego dotarł. Zadanie drukowania zostało anulowane, ale strona może jeszcze wyjść.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Serwer wydruku %1 nie odpowiedział na czas, ale formularz już do niego dotarł, a zadania drukowania nie udało się anulować. Może wyjść strona.</translation>
+    </message>
 </context>
 </TS>

@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>O servidor de impressão não respondeu, então o formulário não foi impresso. Verifique se ele está funcionando e acessível e escolha “Imprimir formulário” novamente.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>O formulário já tinha chegado à impressora quando a impressão foi cancelada, e o trabalho de impressão não pôde ser cancelado. Uma página pode sair.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>O servidor de impressão %1 não respondeu a tempo, mas o formulário já tinha chegado a ele. O trabalho de impressão foi cancelado, mas uma página ainda pode sair.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>O servidor de impressão %1 não respondeu a tempo, mas o formulário já tinha chegado a ele, e o trabalho de impressão não pôde ser cancelado. Uma página pode sair.</translation>
+    </message>
 </context>
 </TS>

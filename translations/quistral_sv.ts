@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Utskriftsservern svarade inte, så formuläret skrevs inte ut. Kontrollera att den är igång och kan nås och välj sedan ”Skriv ut formulär” igen.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Formuläret hade redan nått skrivaren när utskriften avbröts, och dess utskriftsjobb kunde inte avbrytas. En sida kan komma ut.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Utskriftsservern %1 svarade inte i tid, men formuläret hade redan nått den. Utskriftsjobbet avbröts, men en sida kan ändå komma ut.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Utskriftsservern %1 svarade inte i tid, men formuläret hade redan nått den, och utskriftsjobbet kunde inte avbrytas. En sida kan komma ut.</translation>
+    </message>
 </context>
 </TS>

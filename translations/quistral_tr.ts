@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Yazdırma sunucusu yanıt vermediği için form yazdırılmadı. Sunucunun çalıştığını ve erişilebilir olduğunu denetleyin, ardından yeniden “Formu yazdır” komutunu seçin.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Yazdırma iptal edildiğinde form yazıcıya ulaşmıştı ve yazdırma işi iptal edilemedi. Bir sayfa çıkabilir.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>%1 yazdırma sunucusu zamanında yanıt vermedi, ancak form sunucuya ulaşmıştı. Yazdırma işi iptal edildi, ancak yine de bir sayfa çıkabilir.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>%1 yazdırma sunucusu zamanında yanıt vermedi, ancak form sunucuya ulaşmıştı ve yazdırma işi iptal edilemedi. Bir sayfa çıkabilir.</translation>
+    </message>
 </context>
 </TS>

@@ -236,5 +236,20 @@
         <extracomment>Message box after File &gt; Print Form when the print server did not answer in time, before its name was known. &quot;Print Form&quot; is the File menu&apos;s command.</extracomment>
         <translation>Máy chủ in không phản hồi nên biểu mẫu chưa được in. Hãy kiểm tra xem máy chủ có đang chạy và kết nối được không, rồi chọn lại “In biểu mẫu”.</translation>
     </message>
+    <message>
+        <source>The form had already reached the printer when printing was cancelled, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after Cancel on the printing notice, when the whole page had already reached the printer&apos;s queue and its job could not be cancelled there.</extracomment>
+        <translation>Khi lệnh in bị huỷ, biểu mẫu đã đến máy in và không thể huỷ lệnh in. Có thể có một trang được in ra.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it. Its print job was cancelled, but a page may still come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job was cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Máy chủ in %1 không phản hồi kịp thời, nhưng biểu mẫu đã đến máy chủ. Lệnh in đã được huỷ nhưng vẫn có thể có một trang được in ra.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer in time, but the form had already reached it, and its print job could not be cancelled. A page may come out.</source>
+        <extracomment>Message box after File &gt; Print Form when the print server&apos;s time ran out after the whole page had reached it, and its job could not be cancelled there. %1 is the server&apos;s name or address.</extracomment>
+        <translation>Máy chủ in %1 không phản hồi kịp thời, nhưng biểu mẫu đã đến máy chủ và không thể huỷ lệnh in. Có thể có một trang được in ra.</translation>
+    </message>
 </context>
 </TS>

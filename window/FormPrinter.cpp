@@ -7,7 +7,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <atomic>
+#include <exception>
 #include <memory>
 
 namespace window {
@@ -15,24 +17,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// How long libcups waits on a silent server before it asks whether to go on: a request it
+/// gives up on may be tried again a few times over, and each try takes this long to end.
+constexpr double kSilence = 0.05;
+
 constexpr int kPageDotsPerInch = 600;
 
-/// Writes the page as a PDF, the format the print system takes from every program.
-bool WritePage(QIODevice& document, const QImage& image, const QPageLayout& page,
-               const QString& title) {
+/// Writes the page as a PDF, the format the print system takes from every program: the
+/// form's drawing played at the printer's resolution, its width across the printable area
+/// and at its top, so that text stays text.
+bool WritePage(QIODevice& document, const PrintTask& task, const QPageLayout& page) {
   QPdfWriter writer(&document);
   writer.setPageLayout(page);
   writer.setResolution(kPageDotsPerInch);
-  writer.setTitle(title);
+  writer.setTitle(task.title);
   writer.setCreator(QStringLiteral("Quistral"));
   QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  const QRect printable = painter.viewport();
-  QRect target(QPoint(), image.size().scaled(printable.size(), Qt::KeepAspectRatio));
-  target.moveLeft(printable.left() + (printable.width() - target.width()) / 2);
-  target.moveTop(printable.top());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(target, image);
+  if (task.size.isEmpty() || !painter.begin(&writer)) return false;
+  const QRectF printable = painter.viewport();
+  const QSizeF form(task.size);
+  const qreal scale =
+      std::min(printable.width() / form.width(), printable.height() / form.height());
+  painter.translate(printable.left() + (printable.width() - form.width() * scale) / 2,
+                    printable.top());
+  painter.scale(scale, scale);
+  painter.setClipRect(QRectF(QPointF(), form));
+  painter.fillRect(QRectF(QPointF(), form), task.background);
+  // The widgets' drawing scales itself from the picture's resolution to the printer's.
+  const qreal played = qreal(task.dotsPerInch) / writer.logicalDpiX();
+  painter.scale(played, played);
+  painter.drawPicture(0, 0, task.page);
   return painter.end();
 }
 
@@ -69,20 +83,76 @@ QPageLayout PageOf(http_t* http, cups_dest_t* dest) {
       QPageLayout::Millimeter};
 }
 
-/// Cancels a job on the default server, over a connection of its own with a short bound of
-/// its own: the task's connection may be in the middle of a request, or out of time.
-void CancelJob(const char* printer, int job) {
-  int stop = 0;
+/// What became of a job that was to be cancelled.
+enum class JobFate {
+  /// Cancelled on the server: the printer may have begun on it.
+  Cancelled,
+  /// It had ended without printing (its page had not reached the server whole).
+  NotPrinted,
+  /// It printed, or the server could not be asked in time.
+  MayPrint,
+};
+
+/// How long the cancelling of a job may take: the program is not ending, so it is worth a
+/// wait, but the user has stopped waiting.
+constexpr std::chrono::seconds kCancelBound{2};
+
+struct CancelWait {
+  const PrintTask& task;
+  Clock::time_point until;
+};
+
+int GoOnCancelling(http_t* /*http*/, void* data) {
+  const auto& wait = *static_cast<const CancelWait*>(data);
+  return wait.task.ending == 0 && Clock::now() < wait.until ? 1 : 0;
+}
+
+/// The state of a job the server would not cancel, over its connection.
+ipp_jstate_t JobState(http_t* http, const char* printer, int job) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const QByteArray uri = QByteArray("ipp://localhost/printers/") + printer;
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "job-state");
+  const std::unique_ptr<ipp_t, decltype(&ippDelete)> answer(cupsDoRequest(http, request, "/"),
+                                                            ippDelete);
+  ipp_attribute_t* state =
+      answer == nullptr ? nullptr : ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
+  return state == nullptr ? IPP_JSTATE_PENDING : static_cast<ipp_jstate_t>(ippGetInteger(state, 0));
+}
+
+/// Cancels a job on the default server, over a connection of its own with a bound of its
+/// own (the task's connection may be in the middle of a request, or out of time), which
+/// ends at once when the program ends.
+JobFate CancelJob(PrintTask& task, const char* printer, int job) {
+  static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free,
+                "libcups polls the stop flag as a plain int");
+  CancelWait wait{task, Clock::now() + kCancelBound};
   const std::unique_ptr<http_t, decltype(&httpClose)> http(
-      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 2000, &stop),
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                   static_cast<int>(std::chrono::milliseconds(kCancelBound).count()),
+                   reinterpret_cast<int*>(&task.ending)),
       httpClose);
-  if (http != nullptr) cupsCancelJob2(http.get(), printer, job, 0);
+  if (http == nullptr) return JobFate::MayPrint;
+  httpSetTimeout(http.get(), kSilence, GoOnCancelling, &wait);
+  if (cupsCancelJob2(http.get(), printer, job, 0) == IPP_STATUS_OK) return JobFate::Cancelled;
+  if (task.ending != 0 || Clock::now() >= wait.until) return JobFate::MayPrint;
+  // Refused: the job has ended already, one way or the other.
+  const ipp_jstate_t state = JobState(http.get(), printer, job);
+  return state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED ? JobFate::NotPrinted
+                                                                     : JobFate::MayPrint;
 }
 
 /// Why the print system let the task down: it ran out of time, or it said why.
 PrintResult Failure(PrintTask& task) {
   if (task.cancelled) return PrintResult::Cancelled;
-  if (Clock::now() >= task.deadline) return PrintResult::NotAnswered;
+  if (Clock::now() >= task.deadline) {
+    task.timedOut = true;
+    return PrintResult::NotAnswered;
+  }
   task.reason = QString::fromUtf8(QByteArray(cupsLastErrorString()));
   return PrintResult::Failed;
 }
@@ -110,6 +180,7 @@ std::unique_ptr<http_t, decltype(&httpClose)> Connect(PrintTask& task, PrintResu
     if (task.cancelled) {
       failure = PrintResult::Cancelled;
     } else if (Clock::now() >= task.deadline) {
+      task.timedOut = true;
       failure = PrintResult::NotAnswered;
     } else {
       failure = IsThisMachinesServer(cupsServer(), ippPort()) ? PrintResult::NoPrinter
@@ -126,24 +197,25 @@ PrintResult Print(PrintTask& task) {
   if (!task.server.startsWith(QLatin1Char('/')) && ippPort() != 631) {
     task.server += QStringLiteral(":%1").arg(ippPort());  // named as the user set it
   }
-  task.serverNamed.store(true, std::memory_order_release);
-  PrintResult failure = PrintResult::Failed;
-  const auto http = Connect(task, failure);
-  if (http == nullptr) return failure;
+  PrintResult unconnected = PrintResult::Failed;
+  const auto http = Connect(task, unconnected);
+  if (http == nullptr) return unconnected;
   // Every later call goes over this connection and gives up at the deadline or on Cancel.
-  httpSetTimeout(http.get(), 0.25, GoOnWaiting, &task);
+  httpSetTimeout(http.get(), kSilence, GoOnWaiting, &task);
 
   const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
       cupsGetNamedDest(http.get(), nullptr, nullptr), [](cups_dest_t* d) { cupsFreeDests(1, d); });
   if (dest == nullptr) {
     if (task.cancelled) return PrintResult::Cancelled;
-    return Clock::now() >= task.deadline ? PrintResult::NotAnswered : PrintResult::NoPrinter;
+    if (Clock::now() < task.deadline) return PrintResult::NoPrinter;
+    task.timedOut = true;
+    return PrintResult::NotAnswered;
   }
   // Made in memory and streamed to the server: no file with the customer's order is left.
   QByteArray document;
   QBuffer buffer(&document);
   if (!buffer.open(QIODevice::WriteOnly) ||
-      !WritePage(buffer, task.page, PageOf(http.get(), dest.get()), task.title)) {
+      !WritePage(buffer, task, PageOf(http.get(), dest.get()))) {
     return PrintResult::Failed;
   }
   // Cancel is looked at before each step that hands the page over, and a job already made
@@ -152,32 +224,38 @@ PrintResult Print(PrintTask& task) {
   const QByteArray title = task.title.toUtf8();
   const int job = cupsCreateJob(http.get(), dest->name, title.constData(), 0, nullptr);
   if (job == 0) return Failure(task);
-  const bool handedOver =
+  bool whole = false;
+  const bool queued =
       !task.cancelled &&
       cupsStartDocument(http.get(), dest->name, job, "form.pdf", CUPS_FORMAT_PDF, 1) ==
           HTTP_STATUS_CONTINUE &&
       !task.cancelled &&
       cupsWriteRequestData(http.get(), document.constData(),
                            static_cast<size_t>(document.size())) == HTTP_STATUS_CONTINUE &&
-      !task.cancelled && cupsFinishDocument(http.get(), dest->name) == IPP_STATUS_OK;
-  if (!handedOver) {
-    const PrintResult result = Failure(task);
-    // A fresh connection: this one may be mid-request, or past the deadline.
-    CancelJob(dest->name, job);
-    return result;
-  }
-  if (task.cancelled) {
-    // The whole page reached the queue as the user cancelled: the printer may have begun.
-    CancelJob(dest->name, job);
-    return PrintResult::CancelledLate;
-  }
-  return PrintResult::Queued;
+      !task.cancelled && (whole = true) &&
+      cupsFinishDocument(http.get(), dest->name) == IPP_STATUS_OK;
+  if (queued && !task.cancelled) return PrintResult::Queued;
+  const PrintResult failure = queued ? PrintResult::Cancelled : Failure(task);
+  // A fresh connection: this one may be mid-request, or past the deadline.
+  const JobFate fate = CancelJob(task, dest->name, job);
+  // Only a page sent whole can print: the server drops a document cut short.
+  if (!whole || fate == JobFate::NotPrinted) return failure;
+  // The server refused the page it was given.
+  if (failure == PrintResult::Failed) return failure;
+  // The whole page reached the server as the user cancelled or the time ran out.
+  return fate == JobFate::Cancelled ? PrintResult::CancelledLate : PrintResult::NotCancelled;
 }
 
 }  // namespace
 }  // namespace window
 
 extern "C" Q_DECL_EXPORT void QuistralPrintPage(window::PrintTask& task) {
-  task.result = window::Print(task);
+  try {
+    task.result = window::Print(task);
+  } catch (const std::exception& failure) {
+    // Nothing may leave the worker's thread: the program would end, and the order with it.
+    task.result = window::PrintResult::Failed;
+    task.reason = QString::fromLocal8Bit(failure.what());
+  }
   task.done.store(true, std::memory_order_release);
 }

@@ -1,16 +1,18 @@
 #include "window/PrintModule.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
-#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QPointer>
 #include <QProgressDialog>
-#include <QTimer>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
-#include <memory>
-#include <thread>
+#include <utility>
 
 #include "window/ModalRunner.h"
 #include "window/Translation.h"
@@ -18,74 +20,159 @@
 namespace window {
 namespace {
 
-/// How often the window looks whether the worker is done.
-constexpr std::chrono::milliseconds kPoll{20};
-constexpr qreal kPageImageScale = 4;
+/// Keeps the input meant for the program's windows while it lives, and hands it on in
+/// order once it is gone: the window takes no input while a print starts, but loses no key
+/// typed meanwhile. Closing a window is not input here: it goes through at once.
+class InputHold final : public QObject {
+ public:
+  InputHold() { QCoreApplication::instance()->installEventFilter(this); }
+  ~InputHold() override {
+    QCoreApplication::instance()->removeEventFilter(this);
+    for (auto& [window, event] : held_) {
+      if (window != nullptr) QCoreApplication::postEvent(window, event.release());
+    }
+  }
+  InputHold(const InputHold&) = delete;
+  InputHold& operator=(const InputHold&) = delete;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (!receiver->isWindowType() || !IsInput(event->type())) return false;
+    held_.emplace_back(receiver, std::unique_ptr<QEvent>(event->clone()));
+    return true;
+  }
+
+ private:
+  static bool IsInput(QEvent::Type type) {
+    switch (type) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::TabletMove:
+      case QEvent::InputMethod:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
+/// Said of a print that was cancelled: only where a page may come out of it after all.
+bool WorthTelling(PrintResult result) {
+  return result == PrintResult::CancelledLate || result == PrintResult::NotCancelled;
+}
 
 }  // namespace
 
-PrintModule::PrintModule(PrintTiming timing)
-    : PrintModule(QStringLiteral(QUISTRAL_PRINT_MODULE), timing) {}
+PrintModule::PrintModule(PrintTiming timing, QObject* parent)
+    : PrintModule(QStringLiteral(QUISTRAL_PRINT_MODULE), timing, parent) {}
 
-PrintModule::PrintModule(const QString& path, PrintTiming timing)
-    : library_(QDir(QCoreApplication::applicationDirPath()).filePath(path)), timing_(timing) {}
+PrintModule::PrintModule(const QString& path, PrintTiming timing, QObject* parent)
+    : QObject(parent),
+      library_(QDir(QCoreApplication::applicationDirPath()).filePath(path)),
+      timing_(timing) {
+  setObjectName(QStringLiteral("printModule"));
+}
 
-PrintModule::~PrintModule() { Reap(timing_.bound); }
+PrintModule::~PrintModule() {
+  Quit();
+  for (Worker& worker : workers_) worker.thread->wait();
+}
 
-void PrintModule::Reap(std::chrono::milliseconds limit) {
-  const auto finished = [](const Worker& worker) {
-    return worker.task->done.load(std::memory_order_acquire);
-  };
-  if (limit.count() > 0) {
-    for (Worker& worker : workers_) {
-      worker.task->cancelled = true;
-      worker.task->stop = 1;
-    }
-    // Every wait of a worker's looks at the flags at least every quarter second.
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!std::ranges::all_of(workers_, finished) && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(kPoll);
-    }
+void PrintModule::Quit() {
+  quitting_ = true;
+  held_.clear();
+  for (Worker& worker : workers_) {
+    worker.task->cancelled = true;
+    worker.task->stop = 1;
+    worker.task->ending = 1;
   }
-  std::erase_if(workers_, [&](Worker& worker) {
-    if (finished(worker)) {
-      worker.thread.join();
-      return true;
-    }
-    if (limit.count() > 0) {
-      // Stuck where libcups does not look (a name lookup of the server): it holds a share
-      // of its task, touches nothing else, and hands nothing over once it returns.
-      worker.thread.detach();
-      return true;
-    }
-    return false;
-  });
+  emit WaitOver();
 }
 
-void PrintModule::WatchCancelled(std::shared_ptr<PrintTask> task) {
-  cancelledWatch_.disconnect();
-  cancelledWatch_.setInterval(kPoll * 5);
-  QObject::connect(&cancelledWatch_, &QTimer::timeout, [this, task = std::move(task)] {
-    if (!task->done.load(std::memory_order_acquire)) return;
-    cancelledWatch_.stop();
-    // Queued: the whole page reached the queue before the worker saw the Cancel.
-    const bool sent =
-        task->result == PrintResult::Queued || task->result == PrintResult::CancelledLate;
-    if (sent && lateCancel_) lateCancel_();
-  });
-  cancelledWatch_.start();
+bool PrintModule::Ended(std::chrono::milliseconds within) {
+  const QDeadlineTimer deadline(within);
+  return std::ranges::all_of(workers_,
+                             [&deadline](Worker& worker) { return worker.thread->wait(deadline); });
 }
 
-QImage PrintModule::PageImage(QWidget& form) {
-  QImage image(form.size() * kPageImageScale, QImage::Format_RGB32);
-  image.setDevicePixelRatio(kPageImageScale);
-  image.fill(form.palette().color(form.backgroundRole()));
-  form.render(&image);
-  return image;
+QPicture PrintModule::PagePicture(QWidget& form) {
+  QPicture picture;
+  form.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  return picture;
 }
 
-PrintOutcome PrintModule::Print(const QImage& page, const QString& jobTitle, ModalRunner& modals,
-                                QWidget& owner) {
+bool PrintModule::eventFilter(QObject* watched, QEvent* event) {
+  // The notice has come up: the wait goes on with it, and its Cancel.
+  if (event->type() == QEvent::Show && watched->isWidgetType()) emit WaitOver();
+  return QObject::eventFilter(watched, event);
+}
+
+PrintOutcome PrintModule::OutcomeOf(const PrintTask& task, bool cancelled) {
+  PrintOutcome outcome{task.result, task.reason, task.timedOut};
+  // Done before it saw the Cancel: the page is in the queue, and was not cancelled there.
+  if (cancelled && outcome.result == PrintResult::Queued)
+    outcome.result = PrintResult::NotCancelled;
+  if (outcome.timedOut || outcome.result == PrintResult::NotAnswered ||
+      outcome.result == PrintResult::Unreachable) {
+    outcome.detail = task.server;
+  }
+  return outcome;
+}
+
+PrintModule::Worker* PrintModule::Find(const PrintTask* task) {
+  const auto worker = std::ranges::find_if(
+      workers_, [task](const Worker& each) { return each.task.get() == task; });
+  return worker == workers_.end() ? nullptr : &*worker;
+}
+
+void PrintModule::WorkerDone(const PrintTask* task) {
+  const auto worker = std::ranges::find_if(
+      workers_, [task](const Worker& each) { return each.task.get() == task; });
+  if (worker == workers_.end()) return;
+  // It has sent its last signal: what is left of it returns at once.
+  worker->thread->wait();
+  const bool cancelled = worker->cancelled;
+  const bool answered = worker->answered;
+  const bool waited = task == waitedFor_;
+  const std::shared_ptr<PrintTask> done = worker->task;
+  workers_.erase(worker);
+  if (!done->done.load(std::memory_order_acquire)) done->result = PrintResult::Failed;
+  const PrintOutcome outcome = OutcomeOf(*done, cancelled);
+  emit Settled(outcome.result);
+  if (waited) {
+    emit WaitOver();
+    return;
+  }
+  if (answered || quitting_ || !WorthTelling(outcome.result)) return;
+  if (waitedFor_ != nullptr) {
+    held_.push_back(outcome);
+  } else if (told_) {
+    told_(outcome);
+  }
+}
+
+void PrintModule::TellHeld() {
+  for (const PrintOutcome& outcome : std::exchange(held_, {})) {
+    if (told_ && !quitting_) told_(outcome);
+  }
+}
+
+PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTitle,
+                                ModalRunner& modals, QWidget& owner) {
+  if (quitting_) return {PrintResult::Cancelled, {}};
   if (print_ == nullptr) {
     print_ = reinterpret_cast<PrintPageFunction>(library_.resolve(kPrintPageSymbol));
     if (print_ == nullptr) {
@@ -94,71 +181,70 @@ PrintOutcome PrintModule::Print(const QImage& page, const QString& jobTitle, Mod
       return {PrintResult::Unavailable, {}};
     }
   }
-  Reap();
   auto task = std::make_shared<PrintTask>();
-  task->page = page;
+  task->page = std::move(page);
+  task->size = size;
+  task->dotsPerInch = task->page.logicalDpiX();
+  task->background = owner.palette().color(owner.backgroundRole());
   task->title = jobTitle;
   task->deadline = std::chrono::steady_clock::now() + timing_.bound;
-  workers_.push_back({task, std::thread([task, print = print_] { print(*task); })});
-
-  const auto done = [&task] { return task->done.load(std::memory_order_acquire); };
-  QElapsedTimer waited;
-  waited.start();
-  const auto past = [&waited](std::chrono::milliseconds limit) {
-    return waited.elapsed() >= limit.count();
-  };
-  QTimer poll;
-  poll.setInterval(kPoll);
-
-  // A normal print is over before anyone would notice: until then the window paints and
-  // answers the accessibility bus, and keeps what is typed for later.
-  {
-    QEventLoop loop;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-      if (done() || past(timing_.notice)) loop.quit();
-    });
-    poll.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    poll.disconnect();
+  // Listed before it starts, so that nothing can fail between its start and its listing.
+  Worker& worker = workers_.emplace_back(Worker{
+      task, std::unique_ptr<QThread>(QThread::create([task, print = print_] { print(*task); }))});
+  connect(worker.thread.get(), &QThread::finished, this,
+          [this, raw = task.get()] { WorkerDone(raw); });
+  worker.thread->start();
+  if (!worker.thread->isRunning() && !worker.thread->isFinished()) {
+    workers_.pop_back();  // the system gave it no thread
+    return {PrintResult::Failed, {}};
   }
-  if (!done()) {
-    //: The notice shown while the form goes to the printer.
-    QProgressDialog notice(Translated(QT_TRANSLATE_NOOP("Quistral", "Printing…")),
-                           //: The printing notice's button: stops printing.
-                           Translated(QT_TRANSLATE_NOOP("Quistral", "Cancel")), 0, 0, &owner);
-    notice.setObjectName(QStringLiteral("printingNotice"));
-    notice.setWindowTitle(owner.windowTitle());
-    notice.setWindowModality(Qt::WindowModal);
-    notice.setMinimumDuration(0);
-    bool timedOut = false;
-    QObject::connect(&poll, &QTimer::timeout, &notice, [&] {
-      if (done()) {
-        notice.accept();
-      } else if (past(timing_.bound)) {
-        timedOut = true;
-        notice.accept();
-      }
-    });
-    modals.Run(notice);
-    poll.stop();
-    if (!done()) {
-      // Cancelled, or out of time: the worker hands nothing more over, and cancels a job
-      // it had handed over whole.
+  waitedFor_ = task.get();
+  const auto finished = [&task] { return task->done.load(std::memory_order_acquire); };
+  const auto over = [this, &task](bool userCancelled) -> PrintOutcome {
+    waitedFor_ = nullptr;
+    Worker* const worker = Find(task.get());
+    PrintOutcome outcome{PrintResult::Cancelled, {}};
+    if (quitting_) {
+      // The window is closing: nothing more is said.
+    } else if (task->done.load(std::memory_order_acquire)) {
+      outcome = OutcomeOf(*task, userCancelled);
+      if (worker != nullptr) worker->answered = true;  // its end need not say it again
+    } else if (worker != nullptr) {
+      // Cancelled: the worker hands nothing more over, and cancels a job it had handed
+      // over whole; what it came to is told once it is done, where a page may come out.
+      worker->cancelled = true;
       task->cancelled = true;
       task->stop = 1;
-      if (timedOut) {
-        return {PrintResult::NotAnswered,
-                task->serverNamed.load(std::memory_order_acquire) ? task->server : QString()};
-      }
-      // Cancel ends the wait at once; should the page have reached the queue whole, the
-      // window is told once the worker is done.
-      WatchCancelled(task);
-      return {PrintResult::Cancelled, {}};
     }
+    TellHeld();
+    return outcome;
+  };
+
+  // The notice shows itself once its minimum duration is past, unless the print is over
+  // by then, as a normal print is, before anyone would notice.
+  //: The notice shown while the form goes to the printer.
+  QProgressDialog notice(Translated(QT_TRANSLATE_NOOP("Quistral", "Printing…")),
+                         //: The printing notice's button: stops printing.
+                         Translated(QT_TRANSLATE_NOOP("Quistral", "Cancel")), 0, 0, &owner);
+  notice.setObjectName(QStringLiteral("printingNotice"));
+  notice.setWindowTitle(owner.windowTitle());
+  notice.setWindowModality(Qt::WindowModal);
+  notice.setMinimumDuration(static_cast<int>(timing_.notice.count()));
+  notice.setValue(0);  // from now
+  notice.installEventFilter(this);
+  // Until then the window paints and answers the accessibility bus, and keeps what is
+  // typed for later.
+  {
+    const InputHold typing;
+    QEventLoop loop;
+    connect(this, &PrintModule::WaitOver, &loop, &QEventLoop::quit);
+    if (!finished() && !quitting_ && !notice.isVisible()) loop.exec();
   }
-  const bool named =
-      task->result == PrintResult::NotAnswered || task->result == PrintResult::Unreachable;
-  return {task->result, named ? task->server : task->reason};
+  notice.removeEventFilter(this);
+  if (finished() || quitting_) return over(false);
+  connect(this, &PrintModule::WaitOver, &notice, &QDialog::accept);
+  const bool userCancelled = modals.Run(notice) != QDialog::Accepted;
+  return over(userCancelled);
 }
 
 }  // namespace window

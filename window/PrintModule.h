@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QLibrary>
+#include <QObject>
 #include <QString>
-#include <QTimer>
+#include <chrono>
 #include <functional>
+#include <list>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "window/PrintInterface.h"
 #include "window/PrintTiming.h"
 
-class QImage;
+class QPicture;
+class QThread;
 class QWidget;
 
 namespace window {
@@ -23,57 +25,86 @@ class ModalRunner;
 struct PrintOutcome {
   PrintResult result;
   QString detail;
+  /// The print server's time ran out, rather than the user cancelling.
+  bool timedOut = false;
 };
 
 /// Print Form's module, loaded the first time the form is printed, so that the print
-/// system's library is loaded only in the sessions that print. The print
-/// runs on a worker thread: the window's thread never waits on the print system.
-class PrintModule {
+/// system's library is loaded only in the sessions that print. Each print runs on a thread
+/// of its own, which tells the window when it is done: the window's thread never waits on
+/// the print system.
+class PrintModule : public QObject {
+  Q_OBJECT
+
  public:
   /// The module installed with the program, found from the program's own folder.
-  explicit PrintModule(PrintTiming timing = {});
+  explicit PrintModule(PrintTiming timing = {}, QObject* parent = nullptr);
   /// The module at `path`; a relative path is taken from the program's folder.
-  PrintModule(const QString& path, PrintTiming timing);
-  /// Stops the prints still running and waits for their workers, within the timing's bound.
-  ~PrintModule();
+  PrintModule(const QString& path, PrintTiming timing, QObject* parent = nullptr);
+  /// Stops every print and waits for its thread: each gives up within a fraction of a second,
+  /// but for one stuck in the system's name lookup (see Ended).
+  ~PrintModule() override;
   PrintModule(const PrintModule&) = delete;
   PrintModule& operator=(const PrintModule&) = delete;
 
-  /// Prints `page` on the default printer and waits for the print system, within the
-  /// timing's bound. Meanwhile the window goes on painting and answering, but takes no
-  /// input; after the notice delay a "Printing…" notice, owned by `owner` and run through
-  /// `modals`, offers Cancel. A module that cannot be loaded is Unavailable, with
-  /// the loader's reason on the standard error stream.
-  PrintOutcome Print(const QImage& page, const QString& jobTitle, ModalRunner& modals,
+  /// Prints `page`, the form of `size`, on the default printer and waits until the print
+  /// system has taken it, refused it, or had its time. Meanwhile the window goes on painting
+  /// and answering, and keeps what is typed for later; after the notice delay a "Printing…"
+  /// notice, owned by `owner` and run through `modals`, offers Cancel, which ends the wait
+  /// at once. A module that cannot be loaded is Unavailable, with the loader's reason on
+  /// the standard error stream.
+  PrintOutcome Print(QPicture page, QSize size, const QString& jobTitle, ModalRunner& modals,
                      QWidget& owner);
 
-  /// Called on the window's thread when a print that the user cancelled turns out to have
-  /// reached the printer's queue whole first: a page may still come out.
-  void OnLateCancel(std::function<void()> told) { lateCancel_ = std::move(told); }
+  /// Called on the window's thread with what became of a print that was no longer waited
+  /// for (cancelled), where a page may come out of it after all. Never while another print
+  /// is waited for: then once that one is over.
+  void OnLateOutcome(std::function<void(const PrintOutcome&)> told) { told_ = std::move(told); }
 
-  /// The form as it looks on screen, drawn again at four times its resolution so that text
-  /// is rendered for the paper (about 200 dots per inch across a page) rather than
-  /// enlarged from screen pixels.
-  static QImage PageImage(QWidget& form);
+  /// The window is closing: every print gives up now, and nothing more is said.
+  void Quit();
+  /// Whether every print's thread has ended, waiting up to `within` for them.
+  bool Ended(std::chrono::milliseconds within);
+
+  /// The form as it looks on screen, recorded as drawing commands: text stays text, drawn
+  /// again at the printer's resolution.
+  static QPicture PagePicture(QWidget& form);
+
+ signals:
+  /// A print's thread is done, and what became of the print is known.
+  void Settled(window::PrintResult result);
+  /// Ends the wait of the print under way.
+  void WaitOver();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Worker {
     std::shared_ptr<PrintTask> task;
-    std::thread thread;
+    std::unique_ptr<QThread> thread;
+    /// The user cancelled it: what it came to is told only where a page may come out.
+    bool cancelled = false;
+    /// What it came to was told as Print's own answer.
+    bool answered = false;
   };
-  /// Joins the workers that are done; with a `limit`, first stops the others and waits up
-  /// to that long for them.
-  void Reap(std::chrono::milliseconds limit = {});
-  /// Watches a cancelled print until its worker is done, to tell of a page it had sent.
-  void WatchCancelled(std::shared_ptr<PrintTask> task);
+  Worker* Find(const PrintTask* task);
+  void WorkerDone(const PrintTask* task);
+  /// What a finished task came to, as the user is to be told.
+  static PrintOutcome OutcomeOf(const PrintTask& task, bool cancelled);
+  /// Tells of the late outcomes that came while a print was waited for.
+  void TellHeld();
 
   QLibrary library_;
   PrintPageFunction print_ = nullptr;
   PrintTiming timing_;
-  /// Every print's worker until it is joined: a cancelled one may still be giving up.
-  std::vector<Worker> workers_;
-  QTimer cancelledWatch_;
-  std::function<void()> lateCancel_;
+  /// Every print's thread until it has ended: a cancelled one may still be giving up.
+  std::list<Worker> workers_;
+  /// The print that Print waits for, if any.
+  const PrintTask* waitedFor_ = nullptr;
+  std::vector<PrintOutcome> held_;
+  bool quitting_ = false;
+  std::function<void(const PrintOutcome&)> told_;
 };
 
 }  // namespace window

@@ -58,6 +58,26 @@ struct WindowMessages {
       "Quistral",
       "The form had already reached the printer when printing was cancelled. Its print job "
       "was cancelled, but a page may still come out.");
+  //: Message box after Cancel on the printing notice, when the whole page had already
+  //: reached the printer's queue and its job could not be cancelled there.
+  static constexpr std::string_view kNotCancelledPrompt = QT_TRANSLATE_NOOP(
+      "Quistral",
+      "The form had already reached the printer when printing was cancelled, and its print "
+      "job could not be cancelled. A page may come out.");
+  //: Message box after File > Print Form when the print server's time ran out after the
+  //: whole page had reached it, and its job was cancelled there. %1 is the server's name or
+  //: address.
+  static constexpr std::string_view kAnsweredLatePrompt = QT_TRANSLATE_NOOP(
+      "Quistral",
+      "The print server %1 did not answer in time, but the form had already reached it. Its "
+      "print job was cancelled, but a page may still come out.");
+  //: Message box after File > Print Form when the print server's time ran out after the
+  //: whole page had reached it, and its job could not be cancelled there. %1 is the server's
+  //: name or address.
+  static constexpr std::string_view kAnsweredLateNotCancelledPrompt = QT_TRANSLATE_NOOP(
+      "Quistral",
+      "The print server %1 did not answer in time, but the form had already reached it, and "
+      "its print job could not be cancelled. A page may come out.");
   //: The About box's text (Help > About): who wrote the program. Velloran is a name.
   static constexpr std::string_view kAboutPrompt =
       QT_TRANSLATE_NOOP("Quistral", "Programmed by Velloran");

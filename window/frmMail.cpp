@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
       modals_(modals),
       locale_(std::move(locale)),
       dlgCommon_(modals),
-      printModule_(std::make_unique<PrintModule>(printing)) {
+      printModule_(new PrintModule(printing, this)) {
   setObjectName(QStringLiteral("frmMail"));
   setWindowTitle(Translated(WindowMessages::kTitle));
   // The same drawing the desktop's menu shows; the window's dialogs take it from here.
@@ -90,13 +91,20 @@ frmMail::frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing,
             [this, command] { Run(static_cast<MenuCommand>(command)); });
   }
   screenReader_ = std::make_unique<ScreenReaderSupport>(controls_);
-  printModule_->OnLateCancel(
-      [this] { ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt)); });
+  printModule_->OnLateOutcome([this](const PrintOutcome& outcome) { ShowPrintOutcome(outcome); });
   FitToScreen();
   controls_.textBoxes[OrderField::Name]->setFocus();
 }
 
 frmMail::~frmMail() = default;
+
+bool frmMail::PrintsEnded(std::chrono::milliseconds within) { return printModule_->Ended(within); }
+
+void frmMail::closeEvent(QCloseEvent* event) {
+  // The program ends with the window: a print under way gives up now, and says nothing.
+  printModule_->Quit();
+  QMainWindow::closeEvent(event);
+}
 
 bool frmMail::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
@@ -133,35 +141,46 @@ void frmMail::Run(MenuCommand command) {
 }
 
 void frmMail::mnuFilePrintClick() {
-  // Drawn here, on the window's thread, as the form is shown; printed on a worker.
-  const PrintOutcome outcome =
-      printModule_->Print(PrintModule::PageImage(*client_), windowTitle(), modals_, *this);
+  try {
+    // Recorded here, on the window's thread, as the form is shown; printed on a worker.
+    ShowPrintOutcome(printModule_->Print(PrintModule::PagePicture(*client_), client_->size(),
+                                         windowTitle(), modals_, *this));
+  } catch (const std::exception& failure) {
+    // No exception may leave a Qt slot: the program would end, and the order with it.
+    ShowWindowMessage(Translated(WindowMessages::kPrintFailedPrompt),
+                      QString::fromLocal8Bit(failure.what()));
+  }
+}
+
+void frmMail::ShowPrintOutcome(const PrintOutcome& outcome) {
   const QString& detail = outcome.detail;
   switch (outcome.result) {
     case PrintResult::Queued:
     case PrintResult::Cancelled:
       return;
     case PrintResult::NoPrinter:
-      ShowWindowMessage(Translated(WindowMessages::kNoPrinterPrompt));
-      return;
+      return ShowWindowMessage(Translated(WindowMessages::kNoPrinterPrompt));
     case PrintResult::Unavailable:
-      ShowWindowMessage(Translated(WindowMessages::kPrintUnavailablePrompt));
-      return;
+      return ShowWindowMessage(Translated(WindowMessages::kPrintUnavailablePrompt));
     case PrintResult::NotAnswered:
       // Named once the print system has said which server it asks; not if it stuck before.
-      ShowWindowMessage(detail.isEmpty()
-                            ? Translated(WindowMessages::kNoAnswerUnnamedPrompt)
-                            : Translated(WindowMessages::kNoAnswerPrompt).arg(Isolated(detail)));
-      return;
+      return ShowWindowMessage(
+          detail.isEmpty() ? Translated(WindowMessages::kNoAnswerUnnamedPrompt)
+                           : Translated(WindowMessages::kNoAnswerPrompt).arg(Isolated(detail)));
     case PrintResult::Unreachable:
-      ShowWindowMessage(Translated(WindowMessages::kUnreachablePrompt).arg(Isolated(detail)));
-      return;
+      return ShowWindowMessage(
+          Translated(WindowMessages::kUnreachablePrompt).arg(Isolated(detail)));
     case PrintResult::CancelledLate:
-      ShowWindowMessage(Translated(WindowMessages::kCancelledLatePrompt));
-      return;
+      return ShowWindowMessage(
+          outcome.timedOut ? Translated(WindowMessages::kAnsweredLatePrompt).arg(Isolated(detail))
+                           : Translated(WindowMessages::kCancelledLatePrompt));
+    case PrintResult::NotCancelled:
+      return ShowWindowMessage(
+          outcome.timedOut
+              ? Translated(WindowMessages::kAnsweredLateNotCancelledPrompt).arg(Isolated(detail))
+              : Translated(WindowMessages::kNotCancelledPrompt));
     case PrintResult::Failed:
-      ShowWindowMessage(Translated(WindowMessages::kPrintFailedPrompt), detail);
-      return;
+      return ShowWindowMessage(Translated(WindowMessages::kPrintFailedPrompt), detail);
   }
 }
 

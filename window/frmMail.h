@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@ class FormPlacement;
 class FormScroller;
 class ModalRunner;
 class PrintModule;
+struct PrintOutcome;
 class ScreenReaderSupport;
 
 /// The order form: the one window of the program. It owns the order's ledger, shows the
@@ -43,8 +46,13 @@ class frmMail : public QMainWindow, private order::OrderFormView {
           QWidget* parent = nullptr);
   ~frmMail() override;
 
+  /// Whether every print has ended, waiting up to `within` for them once the window is
+  /// closed: a print stuck in the system's name lookup cannot be stopped.
+  bool PrintsEnded(std::chrono::milliseconds within);
+
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void mnuFilePrintClick();
@@ -63,6 +71,8 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   template <typename Command>
   void RunOrderCommand(Command command);
 
+  /// What became of a print, said where there is something to say.
+  void ShowPrintOutcome(const PrintOutcome& outcome);
   /// One of the window's own warnings, with what the print system said below it.
   void ShowWindowMessage(const QString& prompt, const QString& detail = {});
 
@@ -85,9 +95,9 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   LocaleSource locale_;
   order::OrderLedger ledger_;
   dlgCommon dlgCommon_;
-  /// Behind a pointer, so that the module loader stays out of everything that includes
-  /// the window.
-  std::unique_ptr<PrintModule> printModule_;
+  /// Owned by the window as its child; behind a pointer, so that the module loader stays
+  /// out of everything that includes the window.
+  PrintModule* printModule_ = nullptr;
   FormWidgets controls_;
   /// The form itself, in the scroll area that is the window's central widget.
   QWidget* client_ = nullptr;

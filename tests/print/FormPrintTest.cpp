@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -23,6 +24,8 @@
 #include "OffscreenTestMain.h"
 #include "ScopedEnvironment.h"
 #include "order/LocaleServices.h"
+#include "window/PrintInterface.h"
+#include "window/PrintModule.h"
 #include "window/WindowMessages.h"
 #include "window/frmMail.h"
 
@@ -58,7 +61,28 @@ class PrintServer {
 
   /// As cupsaccept and cupsreject do.
   bool Accept(const QString& printer, bool accept) {
-    ipp_t* request = ippNewRequest(accept ? IPP_OP_CUPS_ACCEPT_JOBS : IPP_OP_CUPS_REJECT_JOBS);
+    return Ask(printer, accept ? IPP_OP_CUPS_ACCEPT_JOBS : IPP_OP_CUPS_REJECT_JOBS);
+  }
+  /// As cupsenable and cupsdisable do: a stopped printer keeps its jobs pending.
+  bool Start(const QString& printer, bool start) {
+    return Ask(printer, start ? IPP_OP_RESUME_PRINTER : IPP_OP_PAUSE_PRINTER);
+  }
+  /// The states of every job the server was ever given, the last one last.
+  QList<int> JobStates() {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http_.get(), &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    QList<std::pair<int, int>> byId;
+    for (int i = 0; i < count; ++i) byId.append({jobs[i].id, int(jobs[i].state)});
+    cupsFreeJobs(count, jobs);
+    std::ranges::sort(byId);
+    QList<int> states;
+    for (const auto& [id, state] : byId) states << state;
+    return states;
+  }
+
+ private:
+  bool Ask(const QString& printer, ipp_op_t operation) {
+    ipp_t* request = ippNewRequest(operation);
     const QByteArray uri = "ipp://localhost/printers/" + printer.toUtf8();
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
@@ -67,16 +91,22 @@ class PrintServer {
     return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
   }
 
- private:
   std::unique_ptr<http_t, decltype(&httpClose)> http_;
 };
 
 /// A print server that answers late: it takes each connection at once, but passes what the
-/// client sends on to the real server only once released. It runs on the test's thread, so
-/// the server's answer reaches the client only when that thread's events are processed.
+/// client sends on to the real server only once released. Or, holding the page's answer, it
+/// passes everything at once but the server's answer to the request that hands the page
+/// over (its document is named form.pdf): that one never reaches the client. It runs on the
+/// test's thread, so the server's answer reaches the client only when that thread's events
+/// are processed.
 class SlowRelay : public QObject {
  public:
-  SlowRelay(const QString& path, QString server) : server_(std::move(server)) {
+  enum Holding { EveryRequest, ThePagesAnswer };
+  SlowRelay(const QString& path, QString server, Holding holding = EveryRequest)
+      : server_(std::move(server)),
+        holdPage_(holding == ThePagesAnswer),
+        released_(holding == ThePagesAnswer) {
     QLocalServer::removeServer(path);
     listening_ = relay_.listen(path);
     connect(&relay_, &QLocalServer::newConnection, this, [this] {
@@ -84,16 +114,26 @@ class SlowRelay : public QObject {
         ++connections_;
         auto* upstream = new QLocalSocket(client);
         upstream->connectToServer(server_);
-        const auto pass = [this, client, upstream] {
+        auto page = std::make_shared<bool>(false);
+        const auto pass = [this, client, upstream, page] {
           if (released_ && upstream->state() == QLocalSocket::ConnectedState) {
-            upstream->write(client->readAll());
+            const QByteArray sent = client->readAll();
+            if (holdPage_ && sent.contains("form.pdf")) *page = true;
+            upstream->write(sent);
           }
         };
         connect(client, &QLocalSocket::readyRead, this, pass);
         connect(upstream, &QLocalSocket::connected, this, pass);
         connect(this, &QObject::objectNameChanged, client, pass);
-        connect(upstream, &QLocalSocket::readyRead, client,
-                [client, upstream] { client->write(upstream->readAll()); });
+        connect(upstream, &QLocalSocket::readyRead, client, [this, client, upstream, page] {
+          const QByteArray answer = upstream->readAll();
+          if (*page) {
+            // Past its "100 Continue", the server's answer says it has the whole page.
+            if (answer.contains("HTTP/1.1 200")) ++heldAnswers_;
+          } else {
+            client->write(answer);
+          }
+        });
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
       }
     });
@@ -101,6 +141,8 @@ class SlowRelay : public QObject {
 
   bool Listening() const { return listening_; }
   int Connections() const { return connections_; }
+  /// How many answers to a whole page it has kept from the client.
+  int HeldAnswers() const { return heldAnswers_; }
   /// From now on, what the clients sent and send is passed on.
   void Release() {
     released_ = true;
@@ -110,9 +152,11 @@ class SlowRelay : public QObject {
  private:
   QLocalServer relay_;
   QString server_;
+  const bool holdPage_;
   bool listening_ = false;
   bool released_ = false;
   int connections_ = 0;
+  int heldAnswers_ = 0;
 };
 
 /// Prints the real window on a real print server, whose default printer writes PDFs, and
@@ -171,6 +215,33 @@ class FormPrintTest : public QObject {
     return largest;
   }
 
+  /// The document of the last job the server was given, as the program sent it.
+  QString LastJobsDocument() const {
+    const QDir spool(qEnvironmentVariable("PRINT_SPOOL_DIR"));
+    const QStringList documents = spool.entryList({"d*-001"}, QDir::Files, QDir::Name);
+    return documents.isEmpty() ? QString() : spool.filePath(documents.back());
+  }
+
+  PrintModule& Printing() const { return *form_->findChild<PrintModule*>(); }
+
+  /// The form's captions as the user reads them.
+  inline static const QStringList kCaptions{"Customer",
+                                            "Name:",
+                                            "Street:",
+                                            "City:",
+                                            "State:",
+                                            "Zip:",
+                                            "Item",
+                                            "Description:",
+                                            "Quantity:",
+                                            "Weight:",
+                                            "Price:",
+                                            "Summary",
+                                            "Dollar Amount Due:",
+                                            "Sales Tax:",
+                                            "Shipping and Handling:",
+                                            "Total Amount Due:"};
+
   static QImage Grey(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
   }
@@ -202,6 +273,7 @@ class FormPrintTest : public QObject {
     form_.reset();
     modals_.reset();
     QVERIFY(server_.Accept(printer_, true));
+    QVERIFY(server_.Start(printer_, true));
   }
 
   void printsTheFormAsItIsShown_data() {
@@ -259,7 +331,14 @@ class FormPrintTest : public QObject {
                  60000),
              "no PDF came out of the printer");
 
-#ifdef QUISTRAL_NO_FORK
+#ifndef QUISTRAL_NO_FORK
+    // The page as it was sent: its words are text, every caption and figure of the form.
+    QString sent;
+    QVERIFY(Run("pdftotext", {LastJobsDocument(), "-"}, &sent));
+    for (const QString& text : kCaptions + figures + QStringList{"Ann Smith", "Fresno"}) {
+      QVERIFY2(sent.contains(text), qPrintable(text + " is not on the page as text:\n" + sent));
+    }
+#else
     QFile printed(QDir(pdfDir_).filePath(pdf));
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY2(printed.read(5) == "%PDF-", "what came out is not a PDF");
@@ -317,20 +396,56 @@ class FormPrintTest : public QObject {
     const QStringList before = Printed();
     const QByteArray path = scratch_.filePath("slow.sock").toLocal8Bit();
     const testing_support::ScopedEnvironment slow({{"CUPS_SERVER", path.constData()}});
-    // The notice comes up at half a second; Cancel at 0.7 s, and then the server answers.
+    QSignalSpy settled(&Printing(), &PrintModule::Settled);
+    // Cancel once the print has reached the server, and then the server answers.
     modals_->answers.emplace_back([&relay](QDialog& notice) {
-      QTest::qWait(200);
+      QTRY_VERIFY(relay.Connections() > 0);
       QTest::keyClick(&notice, Qt::Key_Escape);
       relay.Release();
     });
     USER_STEP(PrintForm());
-    QVERIFY(relay.Connections() > 0);
-    // Time for a job to come out, had one been handed over.
-    QTest::qWait(3000);
+    // Its worker ends on the Cancel, having handed the server nothing.
+    QVERIFY(settled.wait(10000));
+    QCOMPARE(settled.front().front().value<PrintResult>(), PrintResult::Cancelled);
     QCOMPARE(server_.Jobs(CUPS_WHICHJOBS_ALL), jobs);
     QCOMPARE(Printed(), before);
     QCOMPARE(modals_->shown.size(), 1);
     QVERIFY(modals_->shown.front().text.isEmpty());  // the notice; no message after it
+  }
+
+  void aCancelAfterThePageReachedTheQueueSaysWhatBecameOfIt_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("the printer had not begun: cancelled there") << false;
+    QTest::newRow("the page had come out: not cancelled") << true;
+  }
+
+  void aCancelAfterThePageReachedTheQueueSaysWhatBecameOfIt() {
+    QFETCH(bool, printed);
+    SlowRelay relay(scratch_.filePath("held.sock"), QString::fromLocal8Bit(serverSocket_),
+                    SlowRelay::ThePagesAnswer);
+    QVERIFY(relay.Listening());
+    const QByteArray path = scratch_.filePath("held.sock").toLocal8Bit();
+    const testing_support::ScopedEnvironment held({{"CUPS_SERVER", path.constData()}});
+    const QStringList before = Printed();
+    // A stopped printer keeps the job pending, to be cancelled.
+    if (!printed) QVERIFY(server_.Start(printer_, false));
+    modals_->answers.emplace_back([&](QDialog& notice) {
+      // The whole page is in the queue; the program has not heard so.
+      QTRY_VERIFY_WITH_TIMEOUT(relay.HeldAnswers() > 0, 10000);
+      if (printed)
+        QTRY_VERIFY_WITH_TIMEOUT(Printed().size() > before.size() && !JobsPending(), 30000);
+      QTest::keyClick(&notice, Qt::Key_Escape);
+    });
+    USER_STEP(PrintForm());
+    // Cancel ends the wait at once; what became of the page is said once the worker knows.
+    QTRY_COMPARE_WITH_TIMEOUT(modals_->shown.size(), 2, 10000);
+    QCOMPARE(modals_->shown.back(),
+             Message(form_.get(), "Quistral",
+                     Prompt(printed ? WindowMessages::kNotCancelledPrompt
+                                    : WindowMessages::kCancelledLatePrompt)));
+    QCOMPARE(server_.JobStates().back(), printed ? IPP_JSTATE_COMPLETED : IPP_JSTATE_CANCELED);
+    QVERIFY(server_.Start(printer_, true));
+    QCOMPARE(Printed().size(), before.size() + (printed ? 1 : 0));
   }
 };
 

@@ -43,6 +43,8 @@ Listen $folder/cups.sock
 LogLevel info
 Browsing No
 WebInterface No
+# The documents stay in the spool, so that a test can read a job as it was sent.
+PreserveJobFiles Yes
 DefaultAuthType None
 <Location />
   Order allow,deny
@@ -128,6 +130,7 @@ export PRINTER_NAME=QuistralPDF
 answer=$(lpadmin -p "$PRINTER_NAME" -E -v cups-pdf:/ -P "$ppd" 2>&1 && lpadmin -d "$PRINTER_NAME" 2>&1) ||
   fail "the PDF printer could not be added: $answer"
 export PRINTED_PDF_DIR=$pdf_dir
+export PRINT_SPOOL_DIR=$folder/spool
 
 status=0
 "$@" || status=$?

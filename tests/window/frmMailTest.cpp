@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "OffscreenTestMain.h"
 #include "ScopedEnvironment.h"
 #include "order/LocaleServices.h"
+#include "window/PrintInterface.h"
 #include "window/PrintModule.h"
 #include "window/WindowMessages.h"
 #include "window/frmMail.h"
@@ -65,6 +65,10 @@ class frmMailTest : public QObject {
   std::unique_ptr<order::LocaleServices> locale_;
   std::unique_ptr<AnsweringModalRunner> modals_;
   std::unique_ptr<frmMail> form_;
+  QTemporaryDir silentFolder_;
+  QString silentSocket_;
+  std::optional<QLocalServer> silentServer_;
+  std::optional<testing_support::ScopedEnvironment> silentEnvironment_;
 
  private slots:
   void init() {
@@ -78,6 +82,8 @@ class frmMailTest : public QObject {
     form_.reset();
     modals_.reset();
     locale_.reset();
+    silentEnvironment_.reset();
+    silentServer_.reset();
   }
 
   void opensWithItsCaptionEmptyFieldsAndTheFocusInName() {
@@ -473,11 +479,14 @@ class frmMailTest : public QObject {
 
   void aMissingPrintModuleIsSaid() {
     // The module the program loads is found: printProblemsAreSaid… reaches its print system.
-    const QImage page = PrintModule::PageImage(*form_->centralWidget());
+    QWidget& client = *form_->centralWidget();
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("printing is not available: .*no-such-module"));
-    QCOMPARE(PrintModule("no-such-module.so", {}).Print(page, "Quistral", *modals_, *form_).result,
-             PrintResult::Unavailable);
+    QCOMPARE(
+        PrintModule("no-such-module.so", {})
+            .Print(PrintModule::PagePicture(client), client.size(), "Quistral", *modals_, *form_)
+            .result,
+        PrintResult::Unavailable);
     QVERIFY(modals_->shown.empty());
   }
 
@@ -501,69 +510,108 @@ class frmMailTest : public QObject {
     QVERIFY(form_->isVisible());
   }
 
-  void aPrintServerThatNeverAnswersFreezesNothingAndIsNamed() {
-    // A print server that takes connections and never answers.
-    const QTemporaryDir folder;
-    const QString socket = folder.filePath("cups.sock");
-    QLocalServer silent;
-    QVERIFY(silent.listen(socket));
-    const testing_support::ScopedEnvironment server({{"CUPS_SERVER", qPrintable(socket)}});
-    const PrintTiming timing{std::chrono::milliseconds(300), std::chrono::milliseconds(1500)};
+  /// A form whose print system is a server that takes connections and never answers.
+  [[nodiscard]] bool FormWithSilentPrintServer(const PrintTiming& timing) {
+    silentServer_.emplace();
+    silentSocket_ = silentFolder_.filePath("cups.sock");
+    QLocalServer::removeServer(silentSocket_);
+    if (!QTest::qVerify(silentServer_->listen(silentSocket_), "listen", "", __FILE__, __LINE__)) {
+      return false;
+    }
+    const QByteArray socket = silentSocket_.toLocal8Bit();
+    silentEnvironment_.emplace(std::initializer_list<std::pair<const char*, const char*>>{
+        {"CUPS_SERVER", socket.constData()}});
     form_ = std::make_unique<frmMail>(
         *modals_, [this]() -> const order::LocaleServices& { return us_; }, timing);
     form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    return QTest::qWaitForWindowActive(form_.get());
+  }
+  /// What the prints came to, as their workers ended.
+  void RecordSettled(QStringList& events) {
+    connect(form_->findChild<PrintModule*>(), &PrintModule::Settled, this,
+            [&events](PrintResult result) { events << QString("settled %1").arg(int(result)); });
+  }
+
+  void aSilentPrintServerIsNamedOnceItsTimeIsUp() {
+    USER_STEP(FormWithSilentPrintServer({std::chrono::milliseconds(100), std::chrono::seconds(1)}));
     Fill(Qt::Key_N, "Ann");
     const QStringList fields = Fields();
-
-    // What happened, in order: the window's own timer goes on firing through the wait.
     QStringList events;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, [&events] {
-      if (events.isEmpty() || events.back() != "tick") events << "tick";
-    });
-    tick.start(50);
+    RecordSettled(events);
+    // Posted before the print: it runs only if the window goes on with its events meanwhile.
+    QMetaObject::invokeMethod(
+        this, [&events] { events << "window ran"; }, Qt::QueuedConnection);
     modals_->answers.emplace_back([&](QDialog& notice) {
-      events << "notice";
-      QCOMPARE(qobject_cast<QProgressDialog*>(&notice)->labelText(), QString("Printing…"));
-      // Left alone, it goes when the print system's time is up.
-      QTRY_VERIFY_WITH_TIMEOUT(!notice.isVisible(), 5000);
+      const auto* progress = qobject_cast<QProgressDialog*>(&notice);
+      events << (progress != nullptr ? progress->labelText() : notice.windowTitle());
+      // Left alone, it goes once the print system's time is up.
+      QTRY_VERIFY_WITH_TIMEOUT(!notice.isVisible(), 10000);
       events << "notice gone";
     });
-    QTimer::singleShot(timing.bound, [&events] { events << "bound"; });
     USER_STEP(PrintForm());
-    events << "message";
-    // The notice waits its delay, the window is drawn all along, and the notice goes with
-    // the print system's time, not before.
-    QVERIFY2(events.indexOf("tick") < events.indexOf("notice"), qPrintable(events.join(' ')));
-    QVERIFY2(events.indexOf("tick", events.indexOf("notice")) < events.indexOf("bound"),
-             qPrintable(events.join(' ')));
-    events.removeAll("tick");
-    QCOMPARE(events, QStringList({"notice", "bound", "notice gone", "message"}));
+    QCOMPARE(events, QStringList({"window ran", "Printing…",
+                                  QString("settled %1").arg(int(PrintResult::NotAnswered)),
+                                  "notice gone"}));
     QCOMPARE(modals_->shown.size(), 2);
-    QCOMPARE(
-        modals_->shown.back(),
-        Message(
-            form_.get(), "Quistral",
-            Prompt(WindowMessages::kNoAnswerPrompt).arg(QChar(0x2068) + socket + QChar(0x2069))));
+    QCOMPARE(modals_->shown.back(),
+             Message(form_.get(), "Quistral",
+                     Prompt(WindowMessages::kNoAnswerPrompt)
+                         .arg(QChar(0x2068) + silentSocket_ + QChar(0x2069))));
     QCOMPARE(Fields(), fields);
+  }
 
-    // Cancel ends the wait at once, well before the print system's time is up, and says
-    // nothing.
-    modals_->shown.clear();
-    events.clear();
-    tick.stop();
+  void cancelEndsTheWaitAndThePrint() {
+    USER_STEP(FormWithSilentPrintServer({std::chrono::milliseconds(0), std::chrono::seconds(30)}));
+    QStringList events;
+    RecordSettled(events);
     modals_->answers.emplace_back([&](QDialog& notice) {
       events << "cancel";
       QTest::keyClick(&notice, Qt::Key_Escape);
     });
-    QTimer::singleShot(timing.bound, [&events] { events << "bound"; });
     USER_STEP(PrintForm());
     events << "returned";
-    QTRY_VERIFY(events.contains("bound"));
-    QCOMPARE(events, QStringList({"cancel", "returned", "bound"}));
+    // The worker stops on the Cancel, long before its time is up, and nothing more is said.
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, 10000);
+    QCOMPARE(events, QStringList({"cancel", "returned",
+                                  QString("settled %1").arg(int(PrintResult::Cancelled))}));
     QCOMPARE(modals_->shown.size(), 1);
-    QCOMPARE(Fields(), fields);
+    QVERIFY(form_->PrintsEnded(std::chrono::milliseconds(0)));
+  }
+
+  void closingTheWindowEndsThePrint_data() {
+    QTest::addColumn<bool>("cancelFirst");
+    QTest::newRow("before the notice shows") << false;
+    QTest::newRow("after Cancel") << true;
+  }
+
+  void closingTheWindowEndsThePrint() {
+    QFETCH(bool, cancelFirst);
+    const std::chrono::milliseconds notice(cancelFirst ? 0 : 30'000);
+    USER_STEP(FormWithSilentPrintServer({notice, std::chrono::seconds(30)}));
+    QStringList events;
+    RecordSettled(events);
+    if (cancelFirst) {
+      modals_->answers.emplace_back(
+          [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    } else {
+      // Closed from the title bar while the print waits for its notice, once it has reached
+      // the print server.
+      connect(
+          &*silentServer_, &QLocalServer::newConnection, this,
+          [&] { events << "closed " + QString::number(form_->close()); }, Qt::QueuedConnection);
+    }
+    USER_STEP(PrintForm());
+    events << "returned";
+    if (cancelFirst) events << "closed " + QString::number(form_->close());
+    QCOMPARE(events.mid(0, 2), cancelFirst ? QStringList({"returned", "closed 1"})
+                                           : QStringList({"closed 1", "returned"}));
+    QVERIFY(!form_->isVisible());
+    // With no word: no one is left to read it.
+    // The worker gives up on the close, not at the end of its time. (The program waits for it
+    // only briefly: see main.)
+    QVERIFY(form_->PrintsEnded(std::chrono::seconds(3)));
+    QCoreApplication::processEvents();
+    QCOMPARE(modals_->shown.size(), cancelFirst ? 1 : 0);
   }
 
   void aDesktopFontChangeReflowsTheFormAndKeepsTheOrder() {

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Closing the window ends the program within a second whatever the print server does: the
+# real program, on a private X server with a window manager, prints to a server that takes
+# the connection and then says nothing (silent) or answers each request only after two
+# seconds (slow), and its window is closed from the title bar's keys soon after the print has
+# reached the server, before the "Printing…" notice shows; or the notice's Cancel is pressed
+# and File › Exit chosen.
+# Prints the milliseconds from the close to the program's end; fails past 1000 ms, or if the
+# program ends with a failure or says anything on its error stream (a sanitizer's report).
+# Usage: quick-exit.sh path/to/quistral silent|slow close|cancel-exit
+set -euo pipefail
+program=$(realpath "$1")
+server=$2
+how=$3
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    "$(realpath "$0")" "$program" "$server" "$how"
+fi
+source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
+command -v systemd-socket-activate >/dev/null || fail "systemd-socket-activate is missing"
+
+scratch=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
+openbox >/dev/null 2>&1 &
+wm=$!
+pids+=("$wm")
+# A window mapped while the window manager starts may stay unmapped: wait until it runs.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+socket=$scratch/cups.sock
+case $server in
+  # Takes the connection and never reads: libcups's request goes into the socket's buffer.
+  silent) systemd-socket-activate -l "$socket" sleep 600 >/dev/null 2>&1 & ;;
+  slow)
+    systemd-socket-activate --inetd -a -l "$socket" sh -c \
+      'sleep 2; printf "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n"' \
+      >/dev/null 2>&1 &
+    ;;
+  *) fail "no such server: $server" ;;
+esac
+server_pid=$!
+pids+=("$server_pid")
+# Whether a print has reached the server: the silent one becomes its command on its first
+# connection, the slow one starts one for each.
+reached() {
+  [ "$(cat "/proc/$server_pid/comm" 2>/dev/null)" = sleep ] || pgrep -P "$server_pid" >/dev/null
+}
+for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+
+mkdir -m 700 "$scratch/run"
+XDG_RUNTIME_DIR=$scratch/run CUPS_SERVER=$socket "$program" >"$scratch/out" 2>"$scratch/err" &
+pid=$!
+pids+=("$pid")
+window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared: $(cat "$scratch/err")"
+timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
+  timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+# Framed: the window manager has it, and its keys (Alt+F4) are its own.
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+for _ in $(seq 100); do framed && break; sleep 0.1; done
+framed || fail "the window manager did not frame the window (is openbox running?)"
+# File, and once its menu shows, Print Form.
+shown() { xdotool search --onlyvisible --class quistral 2>/dev/null | wc -l; }
+before=$(shown)
+xdotool key alt+f
+for _ in $(seq 100); do [ "$(shown)" -gt "$before" ] && break; sleep 0.05; done
+xdotool key p
+for _ in $(seq 500); do reached && break; sleep 0.01; done
+reached || fail "File › Print Form did not reach the print server"
+if [ "$how" = close ]; then
+  # Soon after the print has reached its server, well before the notice shows (once the menu
+  # has let go of the keyboard); to the window manager, which closes the active window.
+  sleep 0.15
+  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+  start=$(date +%s%N)
+  xdotool key alt+F4
+else
+  for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l)" -ge 2 ] && break
+    sleep 0.1
+  done
+  xdotool key Escape
+  sleep 0.3
+  start=$(date +%s%N)
+  xdotool key alt+f
+  sleep 0.1
+  xdotool key x
+fi
+status=0
+for _ in $(seq 3000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+end=$(date +%s%N)
+kill -0 "$pid" 2>/dev/null &&
+  fail "the program still runs $(((end - start) / 1000000)) ms after the close, with" \
+    "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l) windows" \
+    "$(kill -0 "$wm" 2>/dev/null || echo "and no window manager left to close it")"
+wait "$pid" || status=$?
+elapsed=$(((end - start) / 1000000))
+echo "$elapsed"
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/err")"
+[ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
+[ "$elapsed" -le 1000 ] || fail "the program took $elapsed ms to end"
