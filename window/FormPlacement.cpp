@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
 #include <QWidgetItem>
 #include <algorithm>
 #include <array>
@@ -67,6 +70,35 @@ qreal FontFactor(const FormWidgets& widgets, const std::vector<QRect>& places) {
   return factor;
 }
 
+/// How wide `caption` lays its text out as it draws it: where the style underlines access
+/// keys, split at the key, whose letter is underlined apart. In a joined script the letters
+/// on either side of the split take their unjoined forms, which are wider; QLabel's own size
+/// hint measures the text unsplit.
+int DrawnAdvance(const QLabel& caption) {
+  QStyleOption option;
+  option.initFrom(&caption);
+  const bool underlined =
+      caption.buddy() != nullptr &&
+      caption.style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &caption);
+  QString words;
+  QTextLayout::FormatRange key{.start = -1, .length = 1, .format = {}};
+  const QString text = caption.text();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+      ++i;
+      if (text[i] != QLatin1Char('&') && key.start < 0) key.start = static_cast<int>(words.size());
+    }
+    words += text[i];
+  }
+  key.format.setFontUnderline(true);
+  QTextLayout layout(words, caption.font(), &caption);
+  if (underlined && key.start >= 0) layout.setFormats({key});
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  return qRound(line.naturalTextWidth());
+}
+
 /// Makes every caption's box as wide as its text: it grows away from its field, into the room
 /// before it in its row, then into the room after it, where the controls move along and its
 /// group and the form grow, all groups alike. Where every caption fits, nothing moves.
@@ -97,8 +129,9 @@ void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
     // A pixel more than the text, ink or advance, whichever is wider (some letters reach
     // past their advance): placing edges rounds each to a pixel of its own.
     const QString words = QString(label->text()).remove(QLatin1Char('&'));
-    const int text =
-        std::max(metrics.horizontalAdvance(words), metrics.boundingRect(words).width()) + 1;
+    const int text = std::max({DrawnAdvance(*label), metrics.horizontalAdvance(words),
+                               metrics.boundingRect(words).width()}) +
+                     1;
     QRect& caption = places[i];
     // The other controls of its row, in its group.
     const auto row = [&](auto&& each) {

@@ -240,6 +240,18 @@ class ScreenFitTest : public QObject {
                                                 .arg(caption->objectName())
                                                 .arg(ink)
                                                 .arg(whole)));
+      // As wide as the same caption drawn with room to spare: the access key's underline
+      // splits the text where it is drawn, which in a joined script widens it.
+      QLabel roomy(caption->text());
+      roomy.setFont(caption->font());
+      roomy.setLayoutDirection(caption->layoutDirection());
+      roomy.setAlignment(caption->alignment());
+      roomy.setBuddy(caption->buddy());
+      roomy.resize(caption->width() * 2, caption->height());
+      QVERIFY2(ink >= Ink(roomy).width() - 1, qPrintable(QString("%1 is drawn %2 px wide of %3")
+                                                             .arg(caption->objectName())
+                                                             .arg(ink)
+                                                             .arg(Ink(roomy).width())));
       const Qt::Alignment alignment =
           QStyle::visualAlignment(caption->layoutDirection(), caption->alignment());
       const QRect drawn = caption->style()

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QImage>
 #include <QLabel>
@@ -405,6 +406,22 @@ class frmMailTest : public QObject {
       QCOMPARE(figure->font().pointSizeF(), 12.0);
       QVERIFY(figure->font().bold());
     }
+
+    // A weight other than regular or bold is kept, through Next Order and the chooser.
+    modals_->answers.emplace_back([](QDialog& dialog) {
+      dynamic_cast<QFontDialog&>(dialog).setCurrentFont(
+          QFontDatabase::font("DejaVu Sans", "ExtraLight", 12));
+      Press(Qt::Key_Return);
+    });
+    USER_STEP(Choose(Qt::Key_E, Qt::Key_F));
+    USER_STEP(NextOrder());
+    modals_->answers.emplace_back([&](QDialog& dialog) {
+      opened = dynamic_cast<QFontDialog&>(dialog).currentFont();
+      Press(Qt::Key_Escape);
+    });
+    USER_STEP(Choose(Qt::Key_E, Qt::Key_F));
+    QCOMPARE(opened.weight(), QFont::ExtraLight);
+    for (const QLabel* figure : figures) QCOMPARE(figure->font().weight(), QFont::ExtraLight);
   }
 
   void colourChooserRecoloursTheFourFiguresOnly() {
