@@ -39,7 +39,9 @@ module=$(echo "$root"/usr/lib/*/quistral/quistral-print.so)
 for elf in "$binary" "$module"; do
 resolved=$(ldd "$elf")
 for library in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-  path=$(awk -v name="$library" '$1 == name { print $3 }' <<<"$resolved")
+  # ldd names the dynamic loader by its path alone.
+  path=$(awk -v name="$library" '$1 == name { print $3 } $1 ~ ("/" name "$") { print $1 }' \
+    <<<"$resolved")
   [ -n "$path" ] || fail "$library is not found on this system"
   # With /usr merged, dpkg may know the file under either name.
   owner=$({ dpkg -S "$path" || dpkg -S "${path#/usr}" || dpkg -S "/usr$path"; } 2>/dev/null |
