@@ -35,7 +35,8 @@ trap 'exit 143' TERM HUP
 
 if [ ! -s "$tarball" ]; then
   echo "Making a Debian 13 root with mmdebstrap into $tarball"
-  as_root mmdebstrap --variant=apt --include=ca-certificates,git,sudo,locales-all \
+  as_root rm -f "$tarball.new"
+  as_root mmdebstrap --variant=apt --format=tar --include=ca-certificates,git,sudo,locales-all \
     trixie "$tarball.new" >"$kept/mmdebstrap.log" 2>&1 || {
     tail -n 20 "$kept/mmdebstrap.log" >&2
     fail "mmdebstrap could not make the Debian 13 root (does deb.debian.org answer?)"
