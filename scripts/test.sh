@@ -17,11 +17,11 @@ stages=(
   "static        | checks | static_checks         | clang-tidy 22 finds nothing in the dev and fuzz builds' sources"
   "dev           | checks | dev_tests             | every test of the everyday build, the package's on that package"
   "fuzz          | checks | fuzzing               | the fuzz targets find nothing in \$QUISTRAL_FUZZ_SECONDS (60) s each"
-  "release-clang | checks | preset release-clang  | Release with clang++ builds, and its unit tests pass"
-  "core          | checks | preset core           | the order core builds alone, and its tests pass"
   "asan          | builds | preset asan           | the unit and window tests under ASan, UBSan and LSan"
   "tsan          | builds | preset tsan           | the window and its printing under ThreadSanitizer"
   "release       | builds | preset release        | Release with g++ builds, and its unit tests and benchmarks run"
+  "release-clang | builds | preset release-clang  | Release with clang++ builds, and its unit tests pass"
+  "core          | builds | preset core           | the order core builds alone, and its tests pass"
   "readme        | last   | readme_commands       | the README's run and package commands work as given"
   "debian13      | last   | debian13              | the package, static and dev stages again on Debian 13"
 )
