@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     drawing.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     drawn = drawn && !page.isNull();
   }
-  std::ranges::nth_element(drawing, drawing.begin() + drawing.size() / 2);
+  std::ranges::nth_element(drawing, drawing.begin() + std::ssize(drawing) / 2);
   std::printf(" ms; recording the page on the window's thread %.2f ms (median)\n",
               drawing[drawing.size() / 2]);
   return drawn ? 0 : 1;

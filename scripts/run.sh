@@ -7,7 +7,6 @@ source scripts/packages.sh
 source scripts/common.sh
 
 scripts/install-packages.sh "${BUILD_PACKAGES[@]}"
-cmake --preset "$PROGRAM_PRESET"
-cmake --build --preset "$PROGRAM_PRESET"
+build_program
 
 exec "$(cat "$PROGRAM_PATH_FILE")" "$@"

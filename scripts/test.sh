@@ -1,39 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, builds everything and runs every test, each
-# check where it proves something, once: the static checks; the package, built twice from
-# two folders and compared, which the package checks then use; every test of the everyday
-# build, the program as a whole among them; the unit and window tests again under
-# AddressSanitizer, and the window and its printing under ThreadSanitizer; the fuzz targets;
-# the other builds people make (release with g++ and clang++, the core alone) with their
-# unit tests; the README's run and package commands as it gives them; and last the build, the
-# static checks and the everyday tests again on Debian 13. Each build is a preset of
-# CMakePresets.json, built in build/<preset>.
-#
-# Two lanes run side by side, so that no core waits: the everyday build with its checks, the
-# fuzz targets and the clang and core builds in one; the package, the sanitizers, the
-# release build and the README's commands in the other. Builds and static checks give way
-# to tests (nice), and one test run goes at a time, as tests share displays and timings.
-# Each stage's time is printed as it ends, each line with its lane's name.
+# Installs what is missing, builds every preset and runs every test, stage by stage as the
+# table below lists them. Each build is a preset of CMakePresets.json, in build/<preset>.
+#   scripts/test.sh              every stage
+#   scripts/test.sh STAGE...     just those, e.g. scripts/test.sh formatting static
+#   scripts/test.sh --list       the stages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-start=$SECONDS
-mkdir -p build
-rm -f build/package.path
-fuzz_seconds=${QUISTRAL_FUZZ_SECONDS:-60}
+# The "first" stages run in turn before the lanes, and the "last" ones after them. The two
+# lanes run side by side, one stage after another, so that neither core waits.
+stages=(
+  # name        | lane   | command               | what it proves
+  "formatting    | first  | formatting            | every C++ source is as .clang-format says"
+  "package       | first  | package_twice         | the package, built twice from two folders, is alike to the byte"
+  "static        | checks | static_checks         | clang-tidy 22 finds nothing in the dev and fuzz builds' sources"
+  "dev           | checks | dev_tests             | every test of the everyday build, the package's on that package"
+  "fuzz          | checks | fuzzing               | the fuzz targets find nothing in \$QUISTRAL_FUZZ_SECONDS (60) s each"
+  "asan          | builds | preset asan           | the unit and window tests under ASan, UBSan and LSan"
+  "tsan          | builds | preset tsan           | the window and its printing under ThreadSanitizer"
+  "release       | builds | preset release        | Release with g++ builds, and its unit tests and benchmarks run"
+  "release-clang | builds | preset release-clang  | Release with clang++ builds, and its unit tests pass"
+  "core          | builds | preset core           | the order core builds alone, and its tests pass"
+  "readme        | last   | readme_commands       | the README's run and package commands work as given"
+  "debian13      | last   | debian13              | the package, static and dev stages again on Debian 13"
+)
 
-stage() {  # name, command...
-  local name=$1 began=$SECONDS
-  shift
-  echo "== $name"
-  "$@"
-  echo "[time] $name: $((SECONDS - began)) s"
-}
-quietly() { nice -n 10 "$@"; }
-one_test_run() { flock build/tests.lock "$@"; }
-preset() {  # name: configured, built and its tests run
+quietly() { nice -n 10 "$@"; }                     # builds give way to tests
+one_test_run() { flock build/tests.lock "$@"; }    # tests share displays and timings
+preset() {
   cmake --preset "$1" >/dev/null
   quietly cmake --build --preset "$1"
   one_test_run ctest --preset "$1"
@@ -41,87 +36,104 @@ preset() {  # name: configured, built and its tests run
 
 formatting() {
   local sources
-  mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' 2>/dev/null ||
-    find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+  mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
   [ ${#sources[@]} -gt 0 ] || { echo "No sources found to check." >&2; return 1; }
   clang-format --dry-run --Werror "${sources[@]}"
 }
-dev_build() {
-  cmake --preset dev
-  cmake --build --preset dev
+package_twice() {
+  quietly tests/package/reproducible.sh . | tee build/reproducible.log
+  # The dev stage checks this package, not one of its own.
+  QUISTRAL_PACKAGE=$(tail -n 1 build/reproducible.log)
+  export QUISTRAL_PACKAGE
 }
 static_checks() {
+  cmake --preset dev >/dev/null
+  quietly cmake --build --preset dev
+  cmake --preset fuzz -DQUISTRAL_FUZZ_SECONDS="${QUISTRAL_FUZZ_SECONDS:-60}" >/dev/null
   quietly tests/static/clang-tidy.sh build/dev "$PWD/(order|window|app|tests|bench|tools)/"
   quietly tests/static/clang-tidy.sh build/fuzz "$PWD/fuzz/"
 }
-package_twice() {
-  quietly tests/package/reproducible.sh . | tee build/reproducible.log
-  tail -n 1 build/reproducible.log >build/package.path
-}
-dev_tests() {
-  while [ ! -s build/package.path ]; do
-    kill -0 "$builds" 2>/dev/null || { echo "the package was not built" >&2; return 1; }
-    sleep 2
-  done
-  QUISTRAL_PACKAGE=$(cat build/package.path) one_test_run ctest --preset dev
-}
+dev_tests() { preset dev; }
 fuzzing() {
-  quietly cmake --build --preset fuzz
-  one_test_run ctest --preset fuzz
-  # How much each target tried, from its final statistics: a report, so it never fails the run.
+  cmake --preset fuzz -DQUISTRAL_FUZZ_SECONDS="${QUISTRAL_FUZZ_SECONDS:-60}" >/dev/null
+  preset fuzz
+  # How much each target tried, from its final statistics: a report, never a failure.
   grep -E '^[0-9]+/[0-9]+ Test: [A-Za-z]+Fuzz$|^Done [0-9]+ runs' \
     build/fuzz/Testing/Temporary/LastTest.log || echo "(no fuzz statistics found in the log)"
 }
-
-in_lane() {  # name, function: its output's lines begin with the lane's name
-  "$2" > >(sed -u "s/^/[$1] /") 2>&1
-}
-builds_lane() {
-  stage "The package, built twice from two folders, alike to the byte" package_twice
-  stage "Unit and window tests under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer" preset asan
-  stage "The window and its printing under ThreadSanitizer" preset tsan
-  stage "Build and unit tests (preset release)" preset release
-  # After the release build, whose programs the README and CONTRIBUTING name.
-  stage "The README's commands, as a newcomer runs them" one_test_run tests/readme/run-readme-commands.sh .
-}
-checks_lane() {
-  stage "Build (preset dev)" dev_build
-  stage "Static checks (clang-tidy, .clang-tidy)" static_checks
-  stage "Tests (preset dev), the package's checks on that package" dev_tests
-  stage "Fuzzing, $fuzz_seconds s a target" fuzzing
-  stage "Build and unit tests (preset release-clang)" preset release-clang
-  stage "Build and unit tests (preset core)" preset core
+readme_commands() { one_test_run tests/readme/run-readme-commands.sh .; }
+debian13() {
+  if grep -qx 'VERSION_CODENAME=trixie' /etc/os-release; then
+    echo "This machine is Debian 13: the stages above ran on it."
+    return 0
+  fi
+  tests/debian13/in-debian13.sh . scripts/test.sh package static dev
 }
 
-stage "Formatting" formatting
-# The fuzz targets need clang; configured now, as the static checks read how they build and
-# the other lane builds them.
-cmake --preset fuzz -DQUISTRAL_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
-set -m  # each lane its own process group, so that a failed lane can stop the other whole
-in_lane builds builds_lane &
-builds=$!
-in_lane checks checks_lane &
-checks=$!
+field() { local value; IFS='|' read -r -a value <<<"$1"; read -r value <<<"${value[$2]}"; echo "$value"; }
+run_stage() {  # one line of the table
+  local name began=$SECONDS command
+  name=$(field "$1" 0)
+  command=$(field "$1" 2)
+  echo "== $name: $(field "$1" 3)"
+  $command
+  echo "[time] $name: $((SECONDS - began)) s"
+}
+run_lane() {  # lane name: its chosen stages in turn
+  local line
+  for line in "${chosen[@]}"; do
+    [ "$(field "$line" 1)" = "$1" ] || continue
+    run_stage "$line"
+  done
+}
+
+chosen=()
+case "${1:-}" in
+  --list)
+    for line in "${stages[@]}"; do
+      printf '%-14s %-7s %s\n' "$(field "$line" 0)" "$(field "$line" 1)" "$(field "$line" 3)"
+    done
+    exit 0 ;;
+  "") chosen=("${stages[@]}") ;;
+  *)
+    for name in "$@"; do
+      found=
+      for line in "${stages[@]}"; do [ "$(field "$line" 0)" = "$name" ] && found=$line; done
+      [ -n "$found" ] || { echo "No stage '$name'; scripts/test.sh --list names them." >&2; exit 2; }
+    done
+    # In the table's order, whatever the order given.
+    for line in "${stages[@]}"; do
+      [[ " $* " == *" $(field "$line" 0) "* ]] && chosen+=("$line")
+    done ;;
+esac
+
+scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+start=$SECONDS
+mkdir -p build
+run_lane first
+
+# Each lane in a process group of its own (set -m), so that a failed lane, or Ctrl+C, stops
+# the other whole; its lines begin with its name.
+lanes=()
+trap 'kill -TERM -- "${lanes[@]/#/-}" 2>/dev/null; exit 130' INT TERM
+set -m
+for lane in checks builds; do
+  run_lane "$lane" > >(sed -u "s/^/[$lane] /") 2>&1 &
+  lanes+=("$!")
+done
 set +m
-for _ in 1 2; do
-  failed=0
-  wait -n "$builds" "$checks" || failed=$?
-  if [ "$failed" -ne 0 ]; then
-    echo "== A lane failed (exit $failed); the other is stopped"
-    kill -TERM -- "-$builds" "-$checks" 2>/dev/null || true
-    exit "$failed"
+while [ ${#lanes[@]} -gt 0 ]; do
+  status=0
+  wait -n -p ended "${lanes[@]}" || status=$?
+  for i in "${!lanes[@]}"; do [ "${lanes[$i]}" != "$ended" ] || unset 'lanes[i]'; done
+  if [ "$status" -ne 0 ]; then
+    echo "== A lane failed (exit $status); the other is stopped"
+    kill -TERM -- "${lanes[@]/#/-}" 2>/dev/null
+    wait
+    exit "$status"
   fi
 done
-echo "== Debian 12 stages passed in $((SECONDS - start)) s"
+trap - INT TERM
 
-began=$SECONDS
-echo "== Debian 13: build, static checks and the everyday tests in a Debian 13 root"
-status=0
-tests/debian13/in-debian13.sh . tests/debian13/stage.sh || status=$?
-if [ "$status" -eq 77 ]; then
-  echo "(the Debian 13 stage did not run: no Debian mirror could be reached)"
-elif [ "$status" -ne 0 ]; then
-  exit "$status"
-fi
-echo "[time] Debian 13: build, static checks and the everyday tests in a Debian 13 root: $((SECONDS - began)) s"
-echo "== All passed in $((SECONDS - start)) s"
+run_lane last
+echo "== Passed in $((SECONDS - start)) s: $(for line in "${chosen[@]}"; do field "$line" 0; done | xargs)"

@@ -8,13 +8,15 @@
 set -uo pipefail
 program=$1
 language=${2:-}
-source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
-for tool in Xvfb xdotool orca dbus-run-session; do
+here=$(dirname "$(realpath "$0")")
+source "$here/../support/x-session.sh"
+source "$here/../support/processes.sh"
+for tool in Xvfb xdotool orca dbus-run-session dbus-send script; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$scratch"' EXIT
+on_exit '[ -n "${KEEP:-}" ] || rm -rf "$scratch"'
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # Orca and speech-dispatcher need a locale the system has; the program gets its own below.
@@ -22,18 +24,24 @@ export LANG=C.UTF-8 LC_ALL= QT_QPA_PLATFORM=xcb
 # No speech server: Orca logs each utterance first, and with no server to start it goes on
 # without sound at once instead of waiting on one that cannot open an audio device.
 export SPEECHD_CMD=/bin/false
-for display in $(seq 70 99); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
+# Xvfb takes a free display and, once it is ready, writes its number into the pipe (opened
+# both ways, so that opening it waits for no one).
+mkfifo "$scratch/display"
+exec 3<>"$scratch/display"
+start Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1
+read -r -t 20 display <&3 || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+exec 3>&-
 export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 log=$scratch/orca.log
 # Run inside the private D-Bus session: the accessibility bus, Orca, then the program.
 session() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  sleep 1
+  until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+    kill -0 $! 2>/dev/null || fail "the accessibility bus did not start"
+    sleep 0.1
+  done
   # Orca writes its debug log through a buffer unless the log is a terminal: script gives it
   # one, and copies every line to the log file as it comes.
   script -qfec "orca --replace --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
@@ -72,8 +80,8 @@ session() {
   step "Edit menu again" "Next Item" alt e
   step "Next Item with no quantity" "Enter a numeric quantity" key n
   xdotool key Return
+  gone '^Validation Error$' || fail "Return did not dismiss the message"
   # No window manager gives the focus back once the message is gone; do as one would.
-  sleep 0.5
   timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus back"
   step "City" "City: text" alt c
   step "Zip" "Zip: text" alt z
@@ -88,7 +96,7 @@ session() {
   step "Amount Due" "Dollar Amount Due.*[$]20[.]00|[$]20[.]00.*Dollar Amount Due" key Tab
   echo "Orca said every step's words."
 }
-# Alt held while the letter is pressed, slowly enough for a busy screen reader to follow.
+# Alt held while the letter is pressed, long enough for a busy screen reader to see both.
 alt() { xdotool keydown alt sleep 0.2 key "$1" sleep 0.2 keyup alt; }
 said() { grep -a "SPEECH OUTPUT" "$log" | tail -n +"$1" | sed -E "s/.*SPEECH OUTPUT: '([^']*)'.*/\1/"; }
 wait_for() {  # name, pattern[, first line]
@@ -99,11 +107,12 @@ step() {  # name, pattern, xdotool arguments
   local name=$1 pattern=$2 first
   shift 2
   first=$(($(grep -ac "SPEECH OUTPUT" "$log") + 1))
-  sleep 0.3
   if [ "$1" = alt ]; then alt "$2"; else xdotool "$@"; fi
   wait_for "$name" "$pattern" "$first"
   echo "ok: $name: $(said "$first" | tr '\n' '|')"
 }
-export -f session alt said wait_for step fail wait_for_window
+export -f session alt said wait_for step fail wait_for_window gone
 export log program scratch language
-dbus-run-session -- bash -c session
+# All that the session starts, the buses, Orca and the program, is in its process group.
+start dbus-run-session -- bash -c session
+wait "$started"

@@ -12,21 +12,20 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
 fi
 
 source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
+source "$(dirname "$(realpath "$0")")/../support/processes.sh"
+config=$(mktemp -d)
+on_exit 'rm -rf "$config"'
 command -v openbox >/dev/null || fail "openbox is missing; scripts/test.sh installs it"
-openbox >/dev/null 2>&1 &
-manager=$!
+start openbox >/dev/null 2>&1
 # A window mapped before the window manager runs is never framed.
 for _ in $(seq 50); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
 # A Plasma user's desktop font, larger than the form was drawn for: the form scrolls.
-config=$(mktemp -d)
 printf '[General]\nfont=DejaVu Sans,14,-1,5,50,0,0,0,0,0\n' >"$config/kdeglobals"
 XDG_CONFIG_HOME=$config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 QT_FONT_DPI=192 \
-  "$program" >/dev/null 2>&1 &
-pid=$!
-trap 'kill "$pid" "$manager" 2>/dev/null || true; rm -rf "$config"' EXIT
+  start "$program" >/dev/null 2>&1
 
 window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared"
 # The place of the window within its frame, and of the frame on the screen, once the window

@@ -16,11 +16,12 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
 fi
 
 source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
+source "$(dirname "$(realpath "$0")")/../support/processes.sh"
 
 log=$(mktemp)
-"$program" >"$log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$log" "$log.icons"' EXIT
+on_exit 'rm -f "$log" "$log.icons"'
+start "$program" >"$log" 2>&1
+pid=$started
 
 window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"

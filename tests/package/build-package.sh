@@ -14,7 +14,8 @@ id=$4
 module_dir=$5
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-rm -rf "$out/deb" "$out/root"
+[ -d "$out" ] || fail "out-dir $out is not a folder"
+rm -rf "${out:?}/deb" "${out:?}/root"
 mkdir -p "$out/deb"
 if [ -n "${QUISTRAL_PACKAGE:-}" ]; then
   [ -f "$QUISTRAL_PACKAGE" ] || fail "QUISTRAL_PACKAGE=$QUISTRAL_PACKAGE is not a file"

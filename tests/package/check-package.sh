@@ -9,10 +9,13 @@ out=$1
 id=$2
 hardened=$3
 root=$out/root
-deb=$(echo "$out"/deb/quistral_*.deb)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+shopt -s nullglob
+debs=("$out"/deb/quistral_*.deb)
+[ ${#debs[@]} -eq 1 ] || fail "${#debs[@]} quistral_*.deb files in $out/deb, not one"
+deb=${debs[0]}
 entry=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses $entry"
 appstreamcli validate --strict --no-net "$metainfo" || fail "appstreamcli refuses the metainfo"
@@ -35,7 +38,9 @@ grep -q "<release version=\"$upstream\"" "$metainfo" ||
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 binary=$root/usr/bin/$program
-module=$(echo "$root"/usr/lib/*/quistral/quistral-print.so)
+modules=("$root"/usr/lib/*/quistral/quistral-print.so)
+[ ${#modules[@]} -eq 1 ] || fail "${#modules[@]} print modules in the package, not one"
+module=${modules[0]}
 for elf in "$binary" "$module"; do
 resolved=$(ldd "$elf")
 for library in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do

@@ -8,7 +8,11 @@
 set -uo pipefail
 source_dir=$(realpath "$1")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-scratch=$(mktemp -d)
+# The copy is built beside the checkout's build, on the same file system: cpack counts each
+# folder's size as the file system gives it into the package's Installed-Size (4 KiB on ext4,
+# less on tmpfs, which Debian 13 has for /tmp).
+mkdir -p "$source_dir/build"
+scratch=$(mktemp -d "$source_dir/build/reproducible.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
 build() {  # folder, umask, TZ, LC_ALL

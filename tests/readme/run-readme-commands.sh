@@ -8,8 +8,9 @@
 set -uo pipefail
 cd "$(realpath "$1")" || exit 1
 source tests/support/x-session.sh
+source tests/support/processes.sh
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
+on_exit 'rm -rf "$scratch"'
 
 # The first command in the README's shell blocks that starts with these words, as written.
 readme_command() {
@@ -31,8 +32,8 @@ headless=$(readme_command 'xvfb-run -a scripts/run.sh') || exit 1
 echo "== $headless"
 # Marks the program this check starts, to find it behind xvfb-run and its private display.
 export QUISTRAL_README_RUN=$$
-bash -c "$headless" >"$scratch/run.log" 2>&1 &
-runner=$!
+start bash -c "$headless" >"$scratch/run.log" 2>&1
+runner=$started
 program=
 for _ in $(seq 3000); do
   for pid in $(pgrep -x quistral); do

@@ -5,7 +5,9 @@
 # Usage: check-translations.sh source-dir
 set -euo pipefail
 source_dir=$(realpath "$1")
-lupdate=$(command -v lupdate6 || command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's lupdate by its path: the first one on the PATH may be Qt 5's.
+lupdate=$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)/lupdate
+[ -x "$lupdate" ] || { echo "FAIL: no Qt 6 lupdate at $lupdate (qt6-l10n-tools)" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$source_dir"/translations/*.ts "$scratch/"
