@@ -172,7 +172,10 @@ void PrintModule::TellHeld() {
 
 PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTitle,
                                 ModalRunner& modals, QWidget& owner) {
-  if (quitting_) return {PrintResult::Cancelled, {}};
+  // One print at a time. Input is held while one waits, but an assistive tool can still
+  // choose Print Form: a second print nested in the first's wait would take over its wait,
+  // and the first's notice would go with the second's, as if cancelled.
+  if (quitting_ || waitedFor_ != nullptr) return {PrintResult::Cancelled, {}};
   if (print_ == nullptr) {
     print_ = reinterpret_cast<PrintPageFunction>(library_.resolve(kPrintPageSymbol));
     if (print_ == nullptr) {

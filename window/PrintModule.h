@@ -52,7 +52,7 @@ class PrintModule : public QObject {
   /// and answering, and keeps what is typed for later; after the notice delay a "Printing…"
   /// notice, owned by `owner` and run through `modals`, offers Cancel, which ends the wait
   /// at once. A module that cannot be loaded is Unavailable, with the loader's reason on
-  /// the standard error stream.
+  /// the standard error stream. While another print is waited for, nothing starts: Cancelled.
   PrintOutcome Print(QPicture page, QSize size, const QString& jobTitle, ModalRunner& modals,
                      QWidget& owner);
 

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDatabase>
@@ -629,6 +630,27 @@ class frmMailTest : public QObject {
     QVERIFY(form_->PrintsEnded(std::chrono::seconds(3)));
     QCoreApplication::processEvents();
     QCOMPARE(modals_->shown.size(), cancelFirst ? 1 : 0);
+  }
+
+  void aPrintChosenWhileOneWaitsStartsNoOther() {
+    USER_STEP(FormWithSilentPrintServer({std::chrono::seconds(30), std::chrono::seconds(1)}));
+    QStringList events;
+    RecordSettled(events);
+    // Chosen again as an assistive tool chooses it, which is no input to hold, once the
+    // first print has reached its server.
+    connect(
+        &*silentServer_, &QLocalServer::newConnection, this,
+        [this] { form_->findChild<QAction*>("mnuFilePrint")->trigger(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    USER_STEP(PrintForm());
+    QVERIFY(form_->PrintsEnded(std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    // One print, one word about it.
+    QCOMPARE(events, QStringList{QString("settled %1").arg(int(PrintResult::NotAnswered))});
+    QCOMPARE(modals_->shown,
+             QList{Message(form_.get(), "Quistral",
+                           Prompt(WindowMessages::kNoAnswerPrompt)
+                               .arg(QChar(0x2068) + silentSocket_ + QChar(0x2069)))});
   }
 
   void aDesktopFontChangeReflowsTheFormAndKeepsTheOrder() {
