@@ -12,10 +12,12 @@ FormScroller::FormScroller(QWidget* parent) : QScrollArea(parent) {
   // It follows the focus from field to field: a Tab stop of its own would show nothing.
   setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (widget() != nullptr && widget()->isAncestorOf(now)) ShowField(*now);
   });
 }
+
+FormScroller::~FormScroller() { disconnect(focusFollower_); }
 
 void FormScroller::ShowField(const QWidget& field) {
   const QWidget* caption = nullptr;

@@ -15,6 +15,7 @@ class FormScroller : public QScrollArea {
 
  public:
   explicit FormScroller(QWidget* parent = nullptr);
+  ~FormScroller() override;
 
   /// The largest size the screen gives the view.
   void SetRoom(QSize room);
@@ -51,6 +52,8 @@ class FormScroller : public QScrollArea {
   void Scroll();
 
   QSize room_;
+  /// Ended before the form's fields, whose destruction moves the focus, are taken apart.
+  QMetaObject::Connection focusFollower_;
   /// Widgets of the form, which lives as long as this.
   std::vector<Area> wanted_;
 };
