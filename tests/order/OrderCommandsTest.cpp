@@ -86,8 +86,9 @@ std::vector<long long> ShownCounts(const FakeOrderFormView& view, const char* lo
 /// A count of ten-thousandths written with four decimals, in 0-9 and '.'.
 std::string FourDecimals(long long count) {
   std::string digits = std::to_string(count);
-  digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
-  return digits.insert(digits.size() - 4, ".");
+  if (digits.size() < 5) digits = std::string(5 - digits.size(), '0') + digits;
+  // Put together rather than inserted into, past GCC 12's false overlap warning at -O3.
+  return digits.substr(0, digits.size() - 4) + '.' + digits.substr(digits.size() - 4);
 }
 
 TEST_F(OrderCommandsTest, EachFigureShownIsItsExactValueRoundedOnce) {
