@@ -22,6 +22,8 @@ BUILD_PACKAGES=(
 PACKAGING_PACKAGES=(file)
 TEST_PACKAGES=(
   git clang-format
+  # A font with weights between regular and bold, which the figures must keep when chosen.
+  fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   # A real X server for the tests that start the program as a user does, and a window
   # manager to frame the window as a desktop does.

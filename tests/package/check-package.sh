@@ -49,8 +49,9 @@ for library in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
     <<<"$resolved")
   [ -n "$path" ] || fail "$library is not found on this system"
   # With /usr merged, dpkg may know the file under either name.
+  # Debian 13 lists the loader's diversion before its owner.
   owner=$({ dpkg -S "$path" || dpkg -S "${path#/usr}" || dpkg -S "/usr$path"; } 2>/dev/null |
-    head -n 1 | cut -d: -f1) || fail "no installed package holds $path"
+    grep -v '^diversion ' | head -n 1 | cut -d: -f1) || fail "no installed package holds $path"
   [[ ", $depends," == *", $owner"[\ ,]* ]] ||
     fail "$library comes from $owner, which is not a dependency"
 done
