@@ -48,10 +48,11 @@ for library in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
   path=$(awk -v name="$library" '$1 == name { print $3 } $1 ~ ("/" name "$") { print $1 }' \
     <<<"$resolved")
   [ -n "$path" ] || fail "$library is not found on this system"
-  # With /usr merged, dpkg may know the file under either name.
-  # Debian 13 lists the loader's diversion before its owner.
-  owner=$({ dpkg -S "$path" || dpkg -S "${path#/usr}" || dpkg -S "/usr$path"; } 2>/dev/null |
-    grep -v '^diversion ' | head -n 1 | cut -d: -f1) || fail "no installed package holds $path"
+  # With /usr merged, dpkg may know the file under either name; under one of them Debian 13
+  # knows the loader only as a diversion, which names no owner.
+  owner=$({ dpkg -S "$path"; dpkg -S "${path#/usr}"; dpkg -S "/usr$path"; true; } 2>/dev/null |
+    grep -v '^diversion ' | head -n 1 | cut -d: -f1)
+  [ -n "$owner" ] || fail "no installed package holds $path"
   [[ ", $depends," == *", $owner"[\ ,]* ]] ||
     fail "$library comes from $owner, which is not a dependency"
 done
