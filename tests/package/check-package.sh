@@ -51,7 +51,7 @@ for library in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
   # With /usr merged, dpkg may know the file under either name; under one of them Debian 13
   # knows the loader only as a diversion, which names no owner.
   owner=$({ dpkg -S "$path"; dpkg -S "${path#/usr}"; dpkg -S "/usr$path"; true; } 2>/dev/null |
-    grep -v '^diversion ' | head -n 1 | cut -d: -f1)
+    awk -F: '!/^diversion / && owner == "" { owner = $1 } END { print owner }')
   [ -n "$owner" ] || fail "no installed package holds $path"
   [[ ", $depends," == *", $owner"[\ ,]* ]] ||
     fail "$library comes from $owner, which is not a dependency"
