@@ -30,7 +30,7 @@ scratch=$(mktemp -d)
 start openbox >/dev/null 2>&1
 wm=$started
 # A window mapped while the window manager starts may stay unmapped: wait until it runs.
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
@@ -59,9 +59,16 @@ pid=$started
 window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared: $(cat "$scratch/err")"
 timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
   timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
-# Framed: the window manager has it, and its keys (Alt+F4) are its own.
-framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-for _ in $(seq 100); do framed && break; sleep 0.1; done
+# Framed: the window manager has it, and its keys (Alt+F4) are its own. Any window of that
+# name the manager frames is the one; a loaded machine may take a while to frame it.
+framed() {
+  local each
+  for each in $(xdotool search --onlyvisible --name '^Quistral$' 2>/dev/null); do
+    xprop -id "$each" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && window=$each && return 0
+  done
+  return 1
+}
+for _ in $(seq 300); do framed && break; sleep 0.1; done
 framed || fail "the window manager did not frame the window (is openbox running?)"
 # File, and once its menu shows, Print Form.
 shown() { xdotool search --onlyvisible --class quistral 2>/dev/null | wc -l; }
