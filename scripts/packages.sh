@@ -28,6 +28,8 @@ TEST_PACKAGES=(
   # A real X server for the tests that start the program as a user does, and a window
   # manager to frame the window as a desktop does.
   xvfb xauth xdotool openbox
+  # Asks the window manager to close a window, as its title bar's close button does.
+  wmctrl
   # A private print server with a PDF printer, and the tools that read its PDFs back.
   cups printer-driver-cups-pdf poppler-utils
   # systemd-socket-activate: print servers that hold every answer, for the quick-exit test.

@@ -50,7 +50,7 @@ static_checks() {
   cmake --preset dev >/dev/null
   quietly cmake --build --preset dev
   cmake --preset fuzz -DQUISTRAL_FUZZ_SECONDS="${QUISTRAL_FUZZ_SECONDS:-60}" >/dev/null
-  quietly tests/static/clang-tidy.sh build/dev "$PWD/(order|window|app|tests|bench|tools)/"
+  quietly tests/static/clang-tidy.sh build/dev "$PWD/(order|print|window|app|tests|bench|tools)/"
   quietly tests/static/clang-tidy.sh build/fuzz "$PWD/fuzz/"
 }
 dev_tests() { preset dev; }

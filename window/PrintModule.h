@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "window/PrintInterface.h"
+#include "print/PrintInterface.h"
 #include "window/PrintTiming.h"
 
 class QPicture;

@@ -24,14 +24,7 @@ export LANG=C.UTF-8 LC_ALL= QT_QPA_PLATFORM=xcb
 # No speech server: Orca logs each utterance first, and with no server to start it goes on
 # without sound at once instead of waiting on one that cannot open an audio device.
 export SPEECHD_CMD=/bin/false
-# Xvfb takes a free display and, once it is ready, writes its number into the pipe (opened
-# both ways, so that opening it waits for no one).
-mkfifo "$scratch/display"
-exec 3<>"$scratch/display"
-start Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1
-read -r -t 20 display <&3 || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-exec 3>&-
-export DISPLAY=:$display
+own_display "$scratch/xvfb.log"
 
 log=$scratch/orca.log
 # Run inside the private D-Bus session: the accessibility bus, Orca, then the program.

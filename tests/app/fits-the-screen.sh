@@ -6,22 +6,12 @@
 set -euo pipefail
 program=$(realpath "$1")
 
-if [ -z "${INSIDE_XVFB:-}" ]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$(realpath "$0")" "$program"
-fi
-
 source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
 source "$(dirname "$(realpath "$0")")/../support/processes.sh"
 config=$(mktemp -d)
 on_exit 'rm -rf "$config"'
-command -v openbox >/dev/null || fail "openbox is missing; scripts/test.sh installs it"
-start openbox >/dev/null 2>&1
-# A window mapped before the window manager runs is never framed.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+own_display "$config/xvfb.log"
+own_window_manager "$config/openbox.log"
 # A Plasma user's desktop font, larger than the form was drawn for: the form scrolls.
 printf '[General]\nfont=DejaVu Sans,14,-1,5,50,0,0,0,0,0\n' >"$config/kdeglobals"
 XDG_CONFIG_HOME=$config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 QT_FONT_DPI=192 \

@@ -10,16 +10,12 @@ set -euo pipefail
 program=$(realpath "$1")
 entry=${2:-}
 
-if [ -z "${INSIDE_XVFB:-}" ]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$(realpath "$0")" "$program" ${entry:+"$entry"}
-fi
-
 source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
 source "$(dirname "$(realpath "$0")")/../support/processes.sh"
 
 log=$(mktemp)
-on_exit 'rm -f "$log" "$log.icons"'
+on_exit 'rm -f "$log" "$log.icons" "$log.xvfb"'
+own_display "$log.xvfb"
 start "$program" >"$log" 2>&1
 pid=$started
 

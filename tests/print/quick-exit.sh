@@ -2,7 +2,7 @@
 # Closing the window ends the program within a second whatever the print server does: the
 # real program, on a private X server with a window manager, prints to a server that takes
 # the connection and then says nothing (silent) or answers each request only after two
-# seconds (slow), and its window is closed from the title bar's keys soon after the print has
+# seconds (slow), and its window is closed through the window manager soon after the print has
 # reached the server, before the "Printing…" notice shows; or the notice's Cancel is pressed
 # and File › Exit chosen.
 # Prints the milliseconds from the close to the program's end (the program gives a stuck
@@ -16,24 +16,17 @@ program=$(realpath "$1")
 server=$2
 how=$3
 
-if [ -z "${INSIDE_XVFB:-}" ]; then
-  INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$(realpath "$0")" "$program" "$server" "$how"
-fi
 source "$(dirname "$(realpath "$0")")/../support/x-session.sh"
 source "$(dirname "$(realpath "$0")")/../support/processes.sh"
-command -v systemd-socket-activate >/dev/null || fail "systemd-socket-activate is missing"
+for tool in systemd-socket-activate wmctrl; do
+  command -v "$tool" >/dev/null || fail "$tool is missing; scripts/test.sh installs it"
+done
 
 scratch=
 on_exit '[ -z "$scratch" ] || rm -rf "$scratch"'
 scratch=$(mktemp -d)
-start openbox >/dev/null 2>&1
-wm=$started
-# A window mapped while the window manager starts may stay unmapped: wait until it runs.
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+own_display "$scratch/xvfb.log"
+own_window_manager "$scratch/openbox.log"
 socket=$scratch/cups.sock
 case $server in
   # Takes the connection and never reads: libcups's request goes into the socket's buffer.
@@ -59,7 +52,7 @@ pid=$started
 window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared: $(cat "$scratch/err")"
 timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
   timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
-# Framed: the window manager has it, and its keys (Alt+F4) are its own. Any window of that
+# Framed: the window manager has it, and closes it when asked. Any window of that
 # name the manager frames is the one; a loaded machine may take a while to frame it.
 framed() {
   local each
@@ -69,22 +62,23 @@ framed() {
   return 1
 }
 for _ in $(seq 300); do framed && break; sleep 0.1; done
-framed || fail "the window manager did not frame the window (is openbox running?)"
+framed || fail "the window manager did not frame the window" \
+  "$(kill -0 "$window_manager" 2>/dev/null || echo "(it has ended)"): $(cat "$scratch/openbox.log")"
 # File, and once its menu shows, Print Form.
 shown() { xdotool search --onlyvisible --class quistral 2>/dev/null | wc -l; }
 before=$(shown)
 xdotool key alt+f
-for _ in $(seq 100); do [ "$(shown)" -gt "$before" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ "$(shown)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(shown)" -gt "$before" ] || fail "the File menu did not open"
 xdotool key p
-for _ in $(seq 500); do reached && break; sleep 0.01; done
+for _ in $(seq 2000); do reached && break; sleep 0.01; done
 reached || fail "File › Print Form did not reach the print server"
 if [ "$how" = close ]; then
-  # Soon after the print has reached its server, well before the notice shows (once the menu
-  # has let go of the keyboard); to the window manager, which closes the active window.
+  # Soon after the print has reached its server, well before the notice shows: the window
+  # manager is asked to close the window, as its title bar's close button does.
   sleep 0.15
-  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
   start=$(date +%s%N)
-  xdotool key alt+F4
+  wmctrl -i -c "$window"
 else
   for _ in $(seq 50); do
     [ "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l)" -ge 2 ] && break
@@ -103,7 +97,7 @@ end=$(date +%s%N)
 kill -0 "$pid" 2>/dev/null &&
   fail "the program still runs $(((end - start) / 1000000)) ms after the close, with" \
     "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l) windows" \
-    "$(kill -0 "$wm" 2>/dev/null || echo "and no window manager left to close it")"
+    "$(kill -0 "$window_manager" 2>/dev/null || echo "and no window manager left to close it")"
 wait "$pid" || status=$?
 elapsed=$(((end - start) / 1000000))
 echo "$elapsed"

@@ -27,7 +27,7 @@
 #include "OffscreenTestMain.h"
 #include "ScopedEnvironment.h"
 #include "order/LocaleServices.h"
-#include "window/PrintInterface.h"
+#include "print/PrintInterface.h"
 #include "window/PrintModule.h"
 #include "window/WindowMessages.h"
 #include "window/frmMail.h"

@@ -1,4 +1,4 @@
-#include "window/PrintInterface.h"
+#include "print/PrintInterface.h"
 
 #include <cups/cups.h>
 
