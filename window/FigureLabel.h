@@ -7,17 +7,15 @@ class QFontMetrics;
 
 namespace window {
 
-/// An output label for an amount, in a single-line box. Its box is made as large as its
-/// whole text needs (SummaryFit), so the amount is always drawn whole: a box that clipped
-/// it would show a smaller amount that looks complete.
+/// An amount in a single-line box, which the form makes as large as the whole text needs: a
+/// clipped amount would look complete and smaller.
 class FigureLabel : public QLabel {
   Q_OBJECT
 
  public:
   explicit FigureLabel(QWidget* parent = nullptr);
 
-  /// The size of box, frame included, in which the whole text drawn in the font measured
-  /// by `metrics` stands clear of the frame on every side.
+  /// The box, frame included, in which the whole text in `metrics`' font stands clear.
   QSize BoxSizeFor(const QFontMetrics& metrics) const;
 
  protected:

@@ -19,12 +19,6 @@
 namespace window {
 namespace {
 
-/// Captions sit on their field's first line, also where the label is taller; figures in
-/// the middle of their box.
-Qt::Alignment VerticalAlignment(const ControlRow& row) {
-  return row.kind == ControlKind::Figure ? Qt::AlignVCenter : Qt::AlignTop;
-}
-
 QLineEdit* MakeTextBox(QWidget& parent) {
   auto* box = new QLineEdit(&parent);
   // Qt's default stops typing at 32,767 characters; the form sets no limit of its own.
@@ -86,13 +80,13 @@ void PlaceControls(const FormWidgets& widgets, const QWidget& client, std::span<
     // Group boxes come first in the table, so a control's group is already placed.
     const int parentWidth = row.group ? widgets.groups[*row.group]->width() : clientWidth;
     QWidget* control = widgets.byRow.at(i);
-    // Right to left, mirrored within its parent.
     control->setGeometry(QStyle::visualRect(direction, QRect(0, 0, parentWidth, 1), places[i]));
     if (auto* label = qobject_cast<QLabel*>(control)) {
-      // A label aligns its text by the text's own direction, which for these English
-      // captions is left to right: the form says where the text goes, absolutely.
+      // Absolute: a label aligns by its text's direction, left to right for English captions.
+      // Captions sit on their field's first line, figures in the middle of their box.
       const Qt::Alignment alignment =
-          QStyle::visualAlignment(direction, row.alignment) | VerticalAlignment(row);
+          QStyle::visualAlignment(direction, row.alignment) |
+          (row.kind == ControlKind::Figure ? Qt::AlignVCenter : Qt::AlignTop);
       if (label->alignment() != alignment) label->setAlignment(alignment);
     }
   }
@@ -106,8 +100,7 @@ FormWidgets BuildForm(QWidget& client, QMenuBar& menuBar, qreal dotsPerInch) {
   for (const ControlRow& row : FormControls()) {
     QWidget* parent = row.group ? widgets.groups[*row.group] : &client;
     const QString caption = row.caption[0] == '\0' ? QString() : Translated(row.caption);
-    // Each control is made as the type its identity calls for and recorded as that type;
-    // the table's check at compile time holds each row's kind to its identity.
+    // Made and recorded as the type its identity calls for, which the table's check holds.
     const auto make = [&](auto id) -> QWidget* {
       using Id = decltype(id);
       constexpr bool isField = std::is_same_v<Id, order::OrderField>;

@@ -43,18 +43,15 @@ struct FormWidgets {
   ControlsBy<MenuCommand, QAction, kMenuCommandCount> commands;
 };
 
-/// Creates every control of the form on `client`, placed for `dotsPerInch` as the table
-/// draws it, and every menu on `menuBar`, each with its name as objectName. Sets the tab order and
-/// the caption labels' buddies and accessible texts. The client area is fixed at its designed size.
+/// Makes every control on `client`, placed for `dotsPerInch` at its designed size, and every
+/// menu on `menuBar`, named as the table says, with the tab order, buddies and accessible texts.
 FormWidgets BuildForm(QWidget& client, QMenuBar& menuBar, qreal dotsPerInch);
 
-/// Every control's place from the layout's twips, at `pixelsPerInch` pixels to the layout's
-/// inch, left to right, by FormControls()'s order.
+/// Every control's place from its twips, left to right, in FormControls()'s order.
 std::vector<QRect> TwipsPlaces(qreal pixelsPerInch);
 
-/// Puts every control at its place (left to right, by FormControls()'s order) in a client
-/// `clientWidth` wide. Where the client is laid out right to left, every control's
-/// horizontal place is mirrored within its parent.
+/// Puts every control at its place in a client `clientWidth` wide, mirrored within its parent
+/// right to left.
 void PlaceControls(const FormWidgets& widgets, const QWidget& client, std::span<const QRect> places,
                    int clientWidth);
 

@@ -4,18 +4,15 @@
 
 namespace window {
 
-/// A group box drawn the way the form's layout was designed for: its title sits on the top
-/// line of the frame, and the frame begins at the title's middle. Styles such as Fusion
-/// draw the title above the frame instead, which puts the frame's top line through the
-/// group's first row.
+/// A group box whose title sits on the frame's top line, as the form was designed: Fusion
+/// draws it above the frame, whose top line then runs through the group's first row.
 class FormGroupBox : public QGroupBox {
   Q_OBJECT
 
  public:
   explicit FormGroupBox(const QString& title, QWidget* parent = nullptr);
 
-  /// Where the title is drawn: indented from the frame's corner, at the left end, or the
-  /// right end right to left.
+  /// Where the title is drawn: in from the frame's leading corner.
   QRect TitleRect() const;
 
  protected:

@@ -23,12 +23,10 @@ struct TwipsRect {
 enum class ControlKind { GroupBox, Caption, TextBox, Figure };
 
 enum class Group { Customer, Item, Summary };
-/// How many groups there are: one more than the last.
 inline constexpr std::size_t kGroupCount = static_cast<std::size_t>(Group::Summary) + 1;
 
 /// The menu entries that start a command.
 enum class MenuCommand { PrintForm, Summary, Exit, NextItem, NextOrder, Font, Color, About };
-/// How many commands there are: one more than the last.
 inline constexpr std::size_t kMenuCommandCount = static_cast<std::size_t>(MenuCommand::About) + 1;
 
 /// What a control stands for. A caption stands for the text box or figure it names: the
@@ -43,13 +41,11 @@ struct ControlRow {
   const char* name;
   /// The group box it sits in; none for a group box, which sits on the window.
   std::optional<Group> group;
-  /// Caption text in English, with '&' before the access key, as the translations know it
-  /// (context "Quistral"); empty for text boxes and figures.
+  /// English, '&' before the access key, as translations know it; empty but for captions.
   const char* caption;
   TwipsRect twips;
   int tabIndex;
-  /// The text's horizontal alignment, left to right; its vertical one follows from the kind:
-  /// captions sit at the top of their box, figures in its middle.
+  /// The text's horizontal alignment, left to right; the vertical one follows from the kind.
   Qt::Alignment alignment;
 };
 
@@ -59,7 +55,6 @@ enum class MenuRowKind { Menu, Command, Separator };
 struct MenuRow {
   MenuRowKind kind;
   const char* name;
-  /// Caption text in English, with '&' before the access key, as the translations know it.
   const char* caption;
   /// The command an entry starts; only for MenuRowKind::Command.
   MenuCommand command = MenuCommand::PrintForm;

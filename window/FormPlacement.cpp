@@ -35,9 +35,8 @@ bool SameRow(const QRect& a, const QRect& b) {
   return a.top() < b.bottom() && b.top() < a.bottom();
 }
 
-/// How much larger the form must be drawn for its controls' fonts: the smallest scale, never
-/// below 1, at which every caption and box holds a line of its text and every group's title
-/// stands above its first control. A larger desktop font scales the whole form alike.
+/// The smallest scale, never below 1, at which every caption and box holds a line of its text
+/// and every group's title stands above its first control: a larger font scales the form.
 qreal FontFactor(const FormWidgets& widgets, const std::vector<QRect>& places) {
   const std::span<const ControlRow> rows = FormControls();
   std::array<int, kGroupCount> firstTop{};
@@ -70,10 +69,8 @@ qreal FontFactor(const FormWidgets& widgets, const std::vector<QRect>& places) {
   return factor;
 }
 
-/// How wide `caption` lays its text out as it draws it: where the style underlines access
-/// keys, split at the key, whose letter is underlined apart. In a joined script the letters
-/// on either side of the split take their unjoined forms, which are wider; QLabel's own size
-/// hint measures the text unsplit.
+/// How wide `caption` draws its text: split at an underlined access key, where a joined
+/// script's letters take their wider unjoined forms (QLabel's size hint measures it unsplit).
 int DrawnAdvance(const QLabel& caption) {
   QStyleOption option;
   option.initFrom(&caption);
@@ -99,9 +96,8 @@ int DrawnAdvance(const QLabel& caption) {
   return qRound(line.naturalTextWidth());
 }
 
-/// Makes every caption's box as wide as its text: it grows away from its field, into the room
-/// before it in its row, then into the room after it, where the controls move along and its
-/// group and the form grow, all groups alike. Where every caption fits, nothing moves.
+/// Makes each caption's box as wide as its text: it grows away from its field into the room
+/// before it, then past it, moving its row along and widening every group and the form alike.
 void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
                  std::vector<QRect>& places, QSize& client) {
   // Captions left to right, so that a row's moves add up.
@@ -140,9 +136,8 @@ void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
           each(places[j]);
       }
     };
-    // Where its text may stand: after the last control that starts before it in its row
-    // (or the group's frame line), up to its field, which a caption may run under but never
-    // into.
+    // Its room: from the last control before it in its row (or the frame) up to its field,
+    // which a caption may run under but never into.
     int before = 1;
     row([&](const QRect& other) {
       if (other.left() < caption.left()) before = std::max(before, other.right() + 1);
@@ -160,8 +155,7 @@ void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
     });
   }
 
-  // Each group as wide as its widest row with its margin, all groups alike, and the client
-  // wider by as much.
+  // Every group as wide as the widest row with its margin, and the client wider by as much.
   int width = 0;
   for (std::size_t g = 0; g < kGroupCount; ++g) width = std::max(width, places[g].width());
   for (std::size_t i = kGroupCount; i < rows.size(); ++i) {
@@ -172,10 +166,6 @@ void FitCaptions(const FormWidgets& widgets, std::span<const ControlRow> rows,
   if (wider <= 0) return;
   for (std::size_t g = 0; g < kGroupCount; ++g) places[g].setWidth(width);
   client.rwidth() += wider;
-}
-
-bool Within(QSize size, QSize room) {
-  return size.width() <= room.width() && size.height() <= room.height();
 }
 
 }  // namespace
@@ -239,8 +229,7 @@ void FormPlacement::setGeometry(const QRect& rect) {
   const Placement& placed = Placed();
   PlaceControls(widgets_, client_, placed.places, placed.client.width());
   for (FigureLabel* figure : widgets_.figures.items) {
-    // The chosen font whole; the label keeps its own underline and strike-out, which the
-    // font chooser does not offer.
+    // The chosen font whole, but underline and strike-out, which stay the label's own.
     QFont font = placed.figures;
     font.setUnderline(figure->font().underline());
     font.setStrikeOut(figure->font().strikeOut());
@@ -281,7 +270,7 @@ FormPlacement::Placement FormPlacement::Computed() const {
   // window fits; the smallest where none does.
   if (chosenSize > kSmallestPointSize) {
     for (int quarter = std::max(0, static_cast<int>((chosenSize - kSmallestPointSize) * 4) - 1);
-         !Within(fitted.client, room) && quarter >= 0; --quarter) {
+         fitted.client.boundedTo(room) != fitted.client && quarter >= 0; --quarter) {
       font.setPointSizeF(kSmallestPointSize + quarter / 4.0);
       fitted = SummaryFitted(design, font);
     }
@@ -319,8 +308,7 @@ FormPlacement::Placement FormPlacement::SummaryFitted(const Placement& design,
     const int down = static_cast<int>(row) * taller;
     QRect& fittedFigure = fitted.places.at(moved.at(row * 2));
     fittedFigure = QRect(figure.left() - wider, figure.top() + down, box.width(), box.height());
-    // The caption keeps its size and its distance from its box, and moves down with it, by
-    // half of what the box grew, to stay centred on the row.
+    // The caption keeps its size and distance from its box, centred on the grown row.
     QRect& fittedCaption = fitted.places.at(moved.at(row * 2 + 1));
     fittedCaption.moveRight(fittedFigure.left() - (figure.left() - caption.right()));
     fittedCaption.moveTop(caption.top() + down + taller / 2);

@@ -13,10 +13,9 @@ namespace window {
 
 struct FormWidgets;
 
-/// The form's layout: every control at its place in twips, scaled as the desktop's font asks
-/// (FontFactor), each caption widened to its words (FitCaptions), and the figures' boxes
-/// grown to their amounts in the chosen font, which gives up size only where the window would
-/// not fit the screen otherwise; mirrored right to left. The client has the size it asks for.
+/// The form's layout: each control at its twips, scaled as the desktop's font asks, captions
+/// widened to their words, the figures' boxes grown to their amounts (their font gives up
+/// size only where the window would not fit the screen otherwise); mirrored right to left.
 class FormPlacement : public QLayout {
   Q_OBJECT
 
@@ -25,15 +24,14 @@ class FormPlacement : public QLayout {
   FormPlacement(const FormWidgets& widgets, QWidget& client);
   ~FormPlacement() override;
 
-  /// Measures the form again: for a font, language, direction, style or screen. Otherwise only
-  /// the figures' texts are compared, so that Summary with the same amounts measures nothing.
+  /// Measures the form again (a font, language, direction, style or screen); otherwise only
+  /// the figures' texts are compared.
   void Remeasure();
 
   /// The largest client area the screen holds; the figures keep within it where they can.
   void SetRoom(QSize room);
 
-  /// The figures' font: the user's whole, once chosen; until then the design's, scaled as
-  /// the desktop's font scales the form.
+  /// The figures' font: the user's whole, once chosen; until then the design's, scaled.
   QFont ChosenFont() const;
   void SetChosenFont(const QFont& font);
 
@@ -49,14 +47,13 @@ class FormPlacement : public QLayout {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  /// Every control's place left to right, by FormControls()'s order, and the client's size.
+  /// Each control's place left to right, by FormControls()'s order; the client's size; the
+  /// figures' font as drawn and as chosen; the figures' texts it was measured for.
   struct Placement {
     std::vector<QRect> places;
     QSize client;
-    /// The figures' font as drawn, and as chosen.
     QFont figures;
     QFont chosen;
-    /// The figures' texts it was measured for.
     std::array<QString, 4> texts;
   };
 

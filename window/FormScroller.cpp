@@ -53,8 +53,7 @@ FormScroller::Fit FormScroller::Fitted() const {
 }
 
 void FormScroller::Refit() {
-  // The bars the view will need, set now: left to themselves, they follow the sizes one step
-  // behind while the form and the window change size one after the other.
+  // Set now: left alone, the bars lag a step behind as the form and the window resize.
   const Fit fit = Fitted();
   setHorizontalScrollBarPolicy(fit.across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(fit.down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -84,8 +83,7 @@ void FormScroller::resizeEvent(QResizeEvent* event) {
 }
 
 bool FormScroller::focusNextPrevChild(bool next) {
-  // Past QScrollArea's, which moves the focus and then scrolls to the box alone, hiding its
-  // caption.
+  // Past QScrollArea's, which scrolls to the box alone, hiding its caption.
   return QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
 }
 
@@ -108,8 +106,7 @@ void FormScroller::Scroll() {
     if (box.height() <= view.height() && (mayBeCut || box == whole)) break;
   }
   if (box.isEmpty()) return;
-  // Some room around it where there is room; none where it only just fits, or an edge of it
-  // would be cut.
+  // Some room around it, none where it only just fits.
   const QSize margin = ((view.size() - box.size()) / 2).boundedTo(QSize(50, 50)).expandedTo({});
   // How far the form must move left and up for the box to show whole.
   const auto shift = [](int first, int last, int viewFirst, int viewLast, int room) {

@@ -6,10 +6,9 @@
 
 namespace window {
 
-/// The frameless scroll area the form is always in. It is as large as the form where the
-/// screen's room holds it, and takes the room otherwise; the page keys scroll it, and it
-/// keeps in view what the window asks to see (the focused field with its caption, or the
-/// figures after Summary), also as the form or the view changes size.
+/// The frameless scroll area the form is always in: as large as the form where the screen
+/// holds it, else the room; the page keys scroll it, and what the window asks to see (the
+/// focused field with its caption, the figures after Summary) stays in view as sizes change.
 class FormScroller : public QScrollArea {
   Q_OBJECT
 
@@ -20,12 +19,11 @@ class FormScroller : public QScrollArea {
   /// The largest size the screen gives the view.
   void SetRoom(QSize room);
 
-  /// Scrolls to a field with its caption, so that the clerk sees which field it is; done for
-  /// each field that takes the focus.
+  /// Scrolls to a field with its caption, as each field takes the focus.
   void ShowField(const QWidget& field);
 
-  /// A part of the form to show: the area its widgets take together. Where it is wider than
-  /// the view and may be cut, the view shows its start, where the text begins.
+  /// A part of the form to show, the widgets' area together: where wider than the view and
+  /// `mayBeCut`, its start, where the text begins.
   struct Area {
     std::vector<const QWidget*> widgets;
     bool mayBeCut = false;
@@ -41,7 +39,7 @@ class FormScroller : public QScrollArea {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  /// The view's size for the form and the room, and the scroll bars it needs.
+  /// The view's size for the form and the room, with the bars it needs.
   struct Fit {
     QSize size;
     bool across = false;

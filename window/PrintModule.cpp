@@ -20,9 +20,8 @@
 namespace window {
 namespace {
 
-/// Keeps the input meant for the program's windows while it lives, and hands it on in
-/// order once it is gone: the window takes no input while a print starts, but loses no key
-/// typed meanwhile. Closing a window is not input here: it goes through at once.
+/// Holds the input meant for the program's windows while it lives, and hands it on in order
+/// after: no key typed while a print starts is lost. Closing a window goes through at once.
 class InputHold final : public QObject {
  public:
   InputHold() { QCoreApplication::instance()->installEventFilter(this); }
@@ -37,35 +36,16 @@ class InputHold final : public QObject {
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (!receiver->isWindowType() || !IsInput(event->type())) return false;
+    // Keys, the mouse, touch, tablets and the input method; not closing, nor painting.
+    if (!receiver->isWindowType() ||
+        (!event->isInputEvent() && event->type() != QEvent::InputMethod)) {
+      return false;
+    }
     held_.emplace_back(receiver, std::unique_ptr<QEvent>(event->clone()));
     return true;
   }
 
  private:
-  static bool IsInput(QEvent::Type type) {
-    switch (type) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-      case QEvent::Wheel:
-      case QEvent::TouchBegin:
-      case QEvent::TouchUpdate:
-      case QEvent::TouchEnd:
-      case QEvent::TouchCancel:
-      case QEvent::TabletPress:
-      case QEvent::TabletRelease:
-      case QEvent::TabletMove:
-      case QEvent::InputMethod:
-        return true;
-      default:
-        return false;
-    }
-  }
-
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };
 
@@ -132,15 +112,13 @@ PrintOutcome PrintModule::OutcomeOf(const PrintTask& task, bool cancelled) {
   return outcome;
 }
 
-PrintModule::Worker* PrintModule::Find(const PrintTask* task) {
-  const auto worker = std::ranges::find_if(
-      workers_, [task](const Worker& each) { return each.task.get() == task; });
-  return worker == workers_.end() ? nullptr : &*worker;
+std::list<PrintModule::Worker>::iterator PrintModule::Find(const PrintTask* task) {
+  return std::ranges::find_if(workers_,
+                              [task](const Worker& each) { return each.task.get() == task; });
 }
 
 void PrintModule::WorkerDone(const PrintTask* task) {
-  const auto worker = std::ranges::find_if(
-      workers_, [task](const Worker& each) { return each.task.get() == task; });
+  const auto worker = Find(task);
   if (worker == workers_.end()) return;
   // It has sent its last signal: what is left of it returns at once.
   worker->thread->wait();
@@ -172,14 +150,12 @@ void PrintModule::TellHeld() {
 
 PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTitle,
                                 ModalRunner& modals, QWidget& owner) {
-  // One print at a time. Input is held while one waits, but an assistive tool can still
-  // choose Print Form: a second print nested in the first's wait would take over its wait,
-  // and the first's notice would go with the second's, as if cancelled.
+  // One at a time: an assistive tool can choose Print Form while input is held, and a second
+  // print nested in the first's wait would end the first's notice, as if cancelled.
   if (quitting_ || waitedFor_ != nullptr) return {PrintResult::Cancelled, {}};
   if (print_ == nullptr) {
     print_ = reinterpret_cast<PrintPageFunction>(library_.resolve(kPrintPageSymbol));
     if (print_ == nullptr) {
-      // The reason is for whoever installed the program; the user is told printing is out.
       qWarning("quistral: printing is not available: %s", qPrintable(library_.errorString()));
       return {PrintResult::Unavailable, {}};
     }
@@ -205,16 +181,15 @@ PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTit
   const auto finished = [&task] { return task->done.load(std::memory_order_acquire); };
   const auto over = [this, &task](bool userCancelled) -> PrintOutcome {
     waitedFor_ = nullptr;
-    Worker* const worker = Find(task.get());
+    const auto worker = Find(task.get());
     PrintOutcome outcome{PrintResult::Cancelled, {}};
-    if (quitting_) {
-      // The window is closing: nothing more is said.
+    if (quitting_) {  // the window is closing: nothing more is said
     } else if (task->done.load(std::memory_order_acquire)) {
       outcome = OutcomeOf(*task, userCancelled);
-      if (worker != nullptr) worker->answered = true;  // its end need not say it again
-    } else if (worker != nullptr) {
-      // Cancelled: the worker hands nothing more over, and cancels a job it had handed
-      // over whole; what it came to is told once it is done, where a page may come out.
+      if (worker != workers_.end()) worker->answered = true;  // its end need not say it again
+    } else if (worker != workers_.end()) {
+      // Cancelled: the worker hands nothing more over and cancels a job already handed over;
+      // what it came to is told once it is done, where a page may come out.
       worker->cancelled = true;
       task->cancelled = true;
       task->stop = 1;
@@ -223,8 +198,7 @@ PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTit
     return outcome;
   };
 
-  // The notice shows itself once its minimum duration is past, unless the print is over
-  // by then, as a normal print is, before anyone would notice.
+  // The notice shows itself after its minimum duration, unless the print is over by then.
   //: The notice shown while the form goes to the printer.
   QProgressDialog notice(Translated(QT_TRANSLATE_NOOP("Quistral", "Printing…")),
                          //: The printing notice's button: stops printing.
@@ -235,8 +209,7 @@ PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTit
   notice.setMinimumDuration(static_cast<int>(timing_.notice.count()));
   notice.setValue(0);  // from now
   notice.installEventFilter(this);
-  // Until then the window paints and answers the accessibility bus, and keeps what is
-  // typed for later.
+  // Until then the window paints and answers the accessibility bus; typing waits.
   {
     const InputHold typing;
     QEventLoop loop;

@@ -20,8 +20,7 @@ namespace window {
 
 class ModalRunner;
 
-/// What a print came to, with what the message about it needs: the print server's name,
-/// or the reason it gave.
+/// What a print came to, with the server's name or its reason for the message.
 struct PrintOutcome {
   PrintResult result;
   QString detail;
@@ -29,10 +28,9 @@ struct PrintOutcome {
   bool timedOut = false;
 };
 
-/// Print Form's module, loaded the first time the form is printed, so that the print
-/// system's library is loaded only in the sessions that print. Each print runs on a thread
-/// of its own, which tells the window when it is done: the window's thread never waits on
-/// the print system.
+/// Print Form's module, loaded the first time the form is printed, so that only sessions that
+/// print load the print system's library. Each print runs on a thread of its own, which
+/// signals its end: the window's thread never waits on the print system.
 class PrintModule : public QObject {
   Q_OBJECT
 
@@ -41,24 +39,22 @@ class PrintModule : public QObject {
   explicit PrintModule(PrintTiming timing = {}, QObject* parent = nullptr);
   /// The module at `path`; a relative path is taken from the program's folder.
   PrintModule(const QString& path, PrintTiming timing, QObject* parent = nullptr);
-  /// Stops every print and waits for its thread: each gives up within a fraction of a second,
-  /// but for one stuck in the system's name lookup (see Ended).
+  /// Stops every print and waits for its thread (see Ended).
   ~PrintModule() override;
   PrintModule(const PrintModule&) = delete;
   PrintModule& operator=(const PrintModule&) = delete;
 
   /// Prints `page`, the form of `size`, on the default printer and waits until the print
-  /// system has taken it, refused it, or had its time. Meanwhile the window goes on painting
-  /// and answering, and keeps what is typed for later; after the notice delay a "Printing…"
-  /// notice, owned by `owner` and run through `modals`, offers Cancel, which ends the wait
-  /// at once. A module that cannot be loaded is Unavailable, with the loader's reason on
-  /// the standard error stream. While another print is waited for, nothing starts: Cancelled.
+  /// system has taken it, refused it, or had its time. Meanwhile the window paints, and keeps
+  /// what is typed for later; after the notice delay a "Printing…" notice on `owner`, run
+  /// through `modals`, offers Cancel, which ends the wait at once. Unavailable where the
+  /// module cannot be loaded (the reason goes to standard error); Cancelled, starting
+  /// nothing, while another print is waited for.
   PrintOutcome Print(QPicture page, QSize size, const QString& jobTitle, ModalRunner& modals,
                      QWidget& owner);
 
-  /// Called on the window's thread with what became of a print that was no longer waited
-  /// for (cancelled), where a page may come out of it after all. Never while another print
-  /// is waited for: then once that one is over.
+  /// Told what became of a cancelled print where a page may come out of it after all; while
+  /// another print is waited for, once that one is over.
   void OnLateOutcome(std::function<void(const PrintOutcome&)> told) { told_ = std::move(told); }
 
   /// The window is closing: every print gives up now, and nothing more is said.
@@ -66,8 +62,7 @@ class PrintModule : public QObject {
   /// Whether every print's thread has ended, waiting up to `within` for them.
   bool Ended(std::chrono::milliseconds within);
 
-  /// The form as it looks on screen, recorded as drawing commands: text stays text, drawn
-  /// again at the printer's resolution.
+  /// The form as shown, recorded as drawing commands: text stays text at the printer's dots.
   static QPicture PagePicture(QWidget& form);
 
  signals:
@@ -83,22 +78,21 @@ class PrintModule : public QObject {
   struct Worker {
     std::shared_ptr<PrintTask> task;
     std::unique_ptr<QThread> thread;
-    /// The user cancelled it: what it came to is told only where a page may come out.
+    /// Cancelled: what it came to is told only where a page may come out.
     bool cancelled = false;
-    /// What it came to was told as Print's own answer.
+    /// Told already, as Print's own answer.
     bool answered = false;
   };
-  Worker* Find(const PrintTask* task);
+  std::list<Worker>::iterator Find(const PrintTask* task);
   void WorkerDone(const PrintTask* task);
-  /// What a finished task came to, as the user is to be told.
   static PrintOutcome OutcomeOf(const PrintTask& task, bool cancelled);
-  /// Tells of the late outcomes that came while a print was waited for.
+  /// Tells the late outcomes that came while a print was waited for.
   void TellHeld();
 
   QLibrary library_;
   PrintPageFunction print_ = nullptr;
   PrintTiming timing_;
-  /// Every print's thread until it has ended: a cancelled one may still be giving up.
+  /// Every print's thread until it has ended, cancelled ones too.
   std::list<Worker> workers_;
   /// The print that Print waits for, if any.
   const PrintTask* waitedFor_ = nullptr;

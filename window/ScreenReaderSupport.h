@@ -6,10 +6,9 @@
 
 namespace window {
 
-/// What the form does differently while a screen reader is listening. The summary figures are
-/// labels, which Tab never reaches, so a blind user could not hear the total: while a
-/// screen reader is active they take the keyboard focus after Price, each labelled by its
-/// caption. Qt turns accessibility on and off at run time, so this follows it.
+/// While a screen reader listens, the figures (labels, which Tab never reaches) take the
+/// focus after Price, each named by its caption, so a blind user hears the total. Follows Qt
+/// turning accessibility on and off at run time.
 class ScreenReaderSupport : public QAccessible::ActivationObserver {
  public:
   /// `widgets` must outlive this.

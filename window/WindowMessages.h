@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <array>
 #include <string_view>
 
 namespace window {
@@ -84,6 +85,18 @@ struct WindowMessages {
   //: The About box's title (Help > About): "my program" is the program speaking of itself;
   //: write it as the language titles an About box ("About this program").
   static constexpr std::string_view kAboutTitle = QT_TRANSLATE_NOOP("Quistral", "About My Program");
+
+  /// The order core's messages (it has no Qt), listed for lupdate to find.
+  static constexpr std::array kOrderMessages{
+      //: Message box after Next Item, when Quantity is empty or not a number.
+      QT_TRANSLATE_NOOP("Quistral", "Enter a numeric quantity."),
+      //: Message box after Next Item, when Weight is empty or not a number.
+      QT_TRANSLATE_NOOP("Quistral", "Enter a numeric weight amount."),
+      //: Message box after Next Item, when Price is empty or not a number.
+      QT_TRANSLATE_NOOP("Quistral", "Enter a numeric price amount."),
+      //: Title of the three messages above: what the clerk typed is not a number.
+      QT_TRANSLATE_NOOP("Quistral", "Validation Error"),
+  };
 };
 
 }  // namespace window

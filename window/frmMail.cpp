@@ -33,30 +33,8 @@ using order::MessageIcon;
 using order::OrderField;
 using order::SummaryLabel;
 
-/// The order commands' messages, which the window shows translated by their English text:
-/// the order core has no Qt. Listed here for lupdate, which finds the texts to translate.
-[[maybe_unused]] constexpr std::array kOrderMessages{
-    //: Message box after Next Item, when Quantity is empty or not a number.
-    QT_TRANSLATE_NOOP("Quistral", "Enter a numeric quantity."),
-    //: Message box after Next Item, when Weight is empty or not a number.
-    QT_TRANSLATE_NOOP("Quistral", "Enter a numeric weight amount."),
-    //: Message box after Next Item, when Price is empty or not a number.
-    QT_TRANSLATE_NOOP("Quistral", "Enter a numeric price amount."),
-    //: Title of the three messages above: what the clerk typed is not a number.
-    QT_TRANSLATE_NOOP("Quistral", "Validation Error"),
-};
-
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-/// Every message box the window shows, owned by the window and run through `modals`.
-void ShowMessageBox(ModalRunner& modals, QWidget& owner, QMessageBox::Icon icon,
-                    const QString& title, const QString& prompt, const QString& detail) {
-  QMessageBox box(icon, title, prompt, QMessageBox::Ok, &owner);
-  box.setObjectName(QStringLiteral("messageBox"));
-  box.setInformativeText(detail);
-  modals.Run(box);
 }
 
 }  // namespace
@@ -111,8 +89,7 @@ bool frmMail::event(QEvent* event) {
   const QEvent::Type type = event->type();
   // Another screen: its size, and perhaps its DPI.
   if (type == QEvent::ScreenChangeInternal) placement_->Remeasure();
-  // The window's frame is known once it is shown and placed; until then it was estimated. A
-  // move changes nothing else: the room is only compared.
+  // The frame is known once shown and placed, estimated before; a move only compares rooms.
   if (type == QEvent::ScreenChangeInternal || type == QEvent::Show || type == QEvent::Move) {
     FitToScreen();
   }
@@ -239,12 +216,8 @@ void frmMail::RunOrderCommand(Command command) {
     ShowWindowMessage(Translated(WindowMessages::kCommandFailedPrompt),
                       QString::fromLocal8Bit(failure.what()));
   }
-  // Once for the command's four figures, rather than once for each; the focus stays where
-  // the command put it, and in view.
+  // Once for the command's four figures, rather than once for each.
   PlaceNow();
-  if (QWidget* focused = QApplication::focusWidget(); client_->isAncestorOf(focused)) {
-    scroller_->ShowField(*focused);
-  }
 }
 
 std::string frmMail::GetText(OrderField field) const {
@@ -263,6 +236,9 @@ void frmMail::PlaceNow() {
   placement_->invalidate();
   placement_->activate();
   layout()->activate();
+  if (QWidget* focused = QApplication::focusWidget(); client_->isAncestorOf(focused)) {
+    scroller_->ShowField(*focused);
+  }
 }
 
 void frmMail::ShowFigures() {
@@ -303,15 +279,19 @@ void frmMail::SetFocus(OrderField field) {
   }
 }
 
-void frmMail::ShowWindowMessage(const QString& prompt, const QString& detail) {
-  ShowMessageBox(modals_, *this, QMessageBox::Warning, Translated(WindowMessages::kTitle), prompt,
-                 detail);
+void frmMail::ShowWindowMessage(const QString& prompt, const QString& detail,
+                                QMessageBox::Icon icon, const QString& title) {
+  QMessageBox box(icon, title.isEmpty() ? Translated(WindowMessages::kTitle) : title, prompt,
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("messageBox"));
+  box.setInformativeText(detail);
+  modals_.Run(box);
 }
 
 void frmMail::ShowMessage(std::string_view prompt, std::string_view title, MessageIcon icon) {
-  ShowMessageBox(modals_, *this,
-                 icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                 Translated(title), Translated(prompt), {});
+  ShowWindowMessage(Translated(prompt), {},
+                    icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    Translated(title));
 }
 
 }  // namespace window

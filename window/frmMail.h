@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -27,27 +28,23 @@ class PrintModule;
 struct PrintOutcome;
 class ScreenReaderSupport;
 
-/// The order form: the one window of the program. It owns the order's ledger, shows the
-/// order in its controls and starts every command from its menus; the order rules
-/// themselves live in the order library, which reaches the controls through
-/// OrderFormView.
+/// The order form, the program's one window: it owns the ledger, shows the order and starts
+/// each command from its menus; the rules live in the order library, behind OrderFormView.
 class frmMail : public QMainWindow, private order::OrderFormView {
   Q_OBJECT
 
  public:
-  /// Gives the locale services a command reads and formats the order's numbers with.
-  /// Asked for only when a command runs, so the locale data is loaded after the window
-  /// is on screen rather than before.
+  /// The locale services a command reads and writes numbers with: asked for only when a
+  /// command runs, so that the locale data loads after the window is on screen.
   using LocaleSource = std::function<const order::LocaleServices&()>;
 
-  /// `modals` runs every message box the window shows and must outlive it.
-  /// `printing` says how long Print Form waits on the print system.
+  /// `modals` runs every message box and must outlive the window; `printing` bounds Print Form.
   frmMail(ModalRunner& modals, LocaleSource locale, PrintTiming printing = {},
           QWidget* parent = nullptr);
   ~frmMail() override;
 
-  /// Whether every print has ended, waiting up to `within` for them once the window is
-  /// closed: a print stuck in the system's name lookup cannot be stopped.
+  /// Whether every print has ended, waiting up to `within`: one stuck in the system's name
+  /// lookup cannot be stopped.
   bool PrintsEnded(std::chrono::milliseconds within);
 
  protected:
@@ -73,13 +70,13 @@ class frmMail : public QMainWindow, private order::OrderFormView {
 
   /// What became of a print, said where there is something to say.
   void ShowPrintOutcome(const PrintOutcome& outcome);
-  /// One of the window's own warnings, with what the print system said below it.
-  void ShowWindowMessage(const QString& prompt, const QString& detail = {});
+  /// A message box of the window's, a warning unless said otherwise, with `detail` below it.
+  void ShowWindowMessage(const QString& prompt, const QString& detail = {},
+                         QMessageBox::Icon icon = QMessageBox::Warning, const QString& title = {});
 
-  /// Gives the form and its view the largest room the screen the window is on holds.
+  /// Gives the form and its view the largest room the window's screen holds.
   void FitToScreen();
-  /// Places the form for what it shows now, and the window around it, before anything is
-  /// brought into view.
+  /// Places the form and the window for what they show now; the focused field stays in view.
   void PlaceNow();
   /// Scrolls the form to the four figures, or to the total where they do not all fit.
   void ShowFigures();
@@ -95,8 +92,7 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   LocaleSource locale_;
   order::OrderLedger ledger_;
   dlgCommon dlgCommon_;
-  /// Owned by the window as its child; behind a pointer, so that the module loader stays
-  /// out of everything that includes the window.
+  /// A child of the window, behind a pointer: the module loader stays out of this header.
   PrintModule* printModule_ = nullptr;
   FormWidgets controls_;
   /// The form itself, in the scroll area that is the window's central widget.
