@@ -338,12 +338,29 @@ class FormPrintTest : public QObject {
     for (const QString& text : kCaptions + figures + QStringList{"Ann Smith", "Fresno"}) {
       QVERIFY2(sent.contains(text), qPrintable(text + " is not on the page as text:\n" + sent));
     }
+    // Nor is anything on it translucent, which a PostScript printer's filter would make a
+    // picture of the whole page for: no soft mask, no constant alpha below 1. The writer keeps
+    // these in its graphics states' dictionaries, outside the compressed streams.
+    QFile document(LastJobsDocument());
+    QVERIFY(document.open(QIODevice::ReadOnly));
+    const QString bytes = QString::fromLatin1(document.readAll());
+    QVERIFY2(!bytes.contains(QRegularExpression("/SMask(?!\\s*/None)")), "a soft mask is sent");
+    int alphas = 0;
+    for (const auto& alpha : QRegularExpression("/(ca|CA)\\s+([0-9.]+)").globalMatch(bytes)) {
+      ++alphas;
+      QVERIFY2(alpha.captured(2).toDouble() >= 1, qPrintable(alpha.captured() + " is sent"));
+    }
+    QVERIFY2(alphas > 0, "the document's graphics states cannot be read");
 #else
     QFile printed(QDir(pdfDir_).filePath(pdf));
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY2(printed.read(5) == "%PDF-", "what came out is not a PDF");
     return;
 #endif
+    // The page came through the PostScript printer's filters as drawn, not as a picture.
+    QString images;
+    QVERIFY(Run("pdfimages", {"-list", QDir(pdfDir_).filePath(pdf)}, &images));
+    QVERIFY2(images.count(QLatin1Char('\n')) == 2, qPrintable("printed as images:\n" + images));
     const QImage page = Page(pdf);
     QVERIFY2(!page.isNull(), "the PDF is not one page");
     const QRect printing = InkWithin(page, page.rect(), qRgb(255, 255, 255), 10);  // not paper
