@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 
 namespace window {
 
 /// Passes all that is drawn on to another painter, with every translucency flattened onto
-/// the page's background: the filters that make PostScript of a PDF turn a whole page into
+/// what it is drawn over: the filters that make PostScript of a PDF turn a whole page into
 /// one coarse picture when anything on it is translucent. Text goes on as text.
 class FlatPaintEngine final : public QPaintEngine {
  public:
+  /// `background` is what the page shows where nothing is drawn.
   FlatPaintEngine(QPainter& target, const QColor& background);
 
   bool begin(QPaintDevice* device) override;
@@ -36,14 +38,28 @@ class FlatPaintEngine final : public QPaintEngine {
   Type type() const override { return User; }
 
  private:
-  QColor Flat(const QColor& colour) const;
-  QBrush Flat(const QBrush& brush) const;
-  QPen Flat(const QPen& pen) const;
-  QImage Flat(const QImage& image) const;
+  /// Draws on the target and on the sketch, with the pen and brushes flattened onto what
+  /// the sketch shows at the middle of `bounds`.
+  template <typename Draw>
+  void DrawOver(const QRectF& bounds, const Draw& draw);
+  /// What the page shows so far at a point, in the drawing's coordinates.
+  QColor Under(const QPointF& point) const;
+
+  QColor Flat(const QColor& colour, const QColor& under) const;
+  QBrush Flat(const QBrush& brush, const QColor& under) const;
+  QPen Flat(const QPen& pen, const QColor& under) const;
+  QImage Flat(const QImage& image, const QColor& under) const;
+  bool Translucent(const QColor& colour) const;
+  bool Translucent(const QBrush& brush) const;
   bool Translucent(const QPixmap& pixmap) const;
 
   QPainter& target_;
   QColor background_;
+  /// The page drawn coarsely alongside, to know what each translucency lies on.
+  QImage sketch_;
+  QPainter sketcher_;
+  QTransform toSketch_;
+  QTransform transform_;
   /// The painter's opacity, taken into every colour and image instead.
   qreal opacity_ = 1;
   QPen pen_;
