@@ -183,15 +183,17 @@ class FormPrintTest : public QObject {
   /// Jobs the server has not finished yet.
   bool JobsPending() { return server_.Jobs(CUPS_WHICHJOBS_ACTIVE) != 0; }
 
-  /// The page as it came out of the printer, at 72 dots per inch.
-  QImage Page(const QString& pdf) const {
+  /// The page as it came out of the printer.
+  QImage Page(const QString& pdf, int dotsPerInch = 72) const {
     const QString path = QDir(pdfDir_).filePath(pdf);
     QString info;
     if (!Run("pdfinfo", {path}, &info) || !info.contains(QRegularExpression("Pages:\\s+1\\n"))) {
       return {};
     }
     const QString png = scratch_.filePath("page");
-    if (!Run("pdftoppm", {"-r", "72", "-singlefile", "-png", path, png})) return {};
+    if (!Run("pdftoppm", {"-r", QString::number(dotsPerInch), "-singlefile", "-png", path, png})) {
+      return {};
+    }
     return QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
   }
 
@@ -388,6 +390,21 @@ class FormPrintTest : public QObject {
     // Seen: about 13 from the screen, and 77 from an empty form where the order was typed.
     QVERIFY2(fromScreen < 25, qPrintable(QString::number(fromScreen)));
     QVERIFY2(fromEmpty > 50, qPrintable(QString::number(fromEmpty)));
+    // Each shade is the one on screen, the faint ones too: row by row across a field's top
+    // edge (frame, shadow, inside), away from its text, in the middle of each row as printed.
+    const QImage fine = Page(pdf, 300);
+    const QRect form = InkWithin(fine, fine.rect(), qRgb(255, 255, 255), 10);
+    const qreal scale = qreal(form.width()) / shown.width();
+    const auto& name = *form_->findChild<QWidget*>("txtName");
+    const QPoint edge = name.mapTo(form_->centralWidget(), QPoint(name.width() - 8, 0));
+    for (int y = edge.y(); y < edge.y() + 4; ++y) {
+      const int printed = qGray(fine.pixel(form.left() + int((edge.x() + 0.5) * scale),
+                                           form.top() + int((y + 0.5) * scale)));
+      const int onScreen = qGray(shown.pixel(edge.x(), y));
+      QVERIFY2(
+          std::abs(printed - onScreen) <= 4,
+          qPrintable(QString("row %1: printed %2, shown %3").arg(y).arg(printed).arg(onScreen)));
+    }
   }
 
   void aRefusedJobIsReportedAndTheOrderKept() {
