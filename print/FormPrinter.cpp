@@ -12,6 +12,8 @@
 #include <exception>
 #include <memory>
 
+#include "print/FlatPaintDevice.h"
+
 namespace window {
 namespace {
 
@@ -25,15 +27,20 @@ constexpr int kPageDotsPerInch = 600;
 
 /// Writes the page as a PDF, the format the print system takes from every program: the
 /// form's drawing played at the printer's resolution, its width across the printable area
-/// and at its top, so that text stays text.
+/// and at its top, so that text stays text. It is played through a FlatPaintDevice: a
+/// PostScript printer's filter would make a picture of the whole page for the least
+/// translucent shadow on it.
 bool WritePage(QIODevice& document, const PrintTask& task, const QPageLayout& page) {
   QPdfWriter writer(&document);
   writer.setPageLayout(page);
   writer.setResolution(kPageDotsPerInch);
   writer.setTitle(task.title);
   writer.setCreator(QStringLiteral("Quistral"));
+  QPainter pdf;
+  if (task.size.isEmpty() || !pdf.begin(&writer)) return false;
+  FlatPaintDevice flat(pdf, writer, task.background);
   QPainter painter;
-  if (task.size.isEmpty() || !painter.begin(&writer)) return false;
+  if (!painter.begin(&flat)) return false;
   const QRectF printable = painter.viewport();
   const QSizeF form(task.size);
   const qreal scale =
@@ -44,10 +51,10 @@ bool WritePage(QIODevice& document, const PrintTask& task, const QPageLayout& pa
   painter.setClipRect(QRectF(QPointF(), form));
   painter.fillRect(QRectF(QPointF(), form), task.background);
   // The widgets' drawing scales itself from the picture's resolution to the printer's.
-  const qreal played = qreal(task.dotsPerInch) / writer.logicalDpiX();
+  const qreal played = qreal(task.dotsPerInch) / flat.logicalDpiX();
   painter.scale(played, played);
   painter.drawPicture(0, 0, task.page);
-  return painter.end();
+  return painter.end() && pdf.end();
 }
 
 /// Asked by libcups whenever the server has been silent for a while: go on waiting?

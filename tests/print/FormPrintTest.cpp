@@ -183,15 +183,17 @@ class FormPrintTest : public QObject {
   /// Jobs the server has not finished yet.
   bool JobsPending() { return server_.Jobs(CUPS_WHICHJOBS_ACTIVE) != 0; }
 
-  /// The page as it came out of the printer, at 72 dots per inch.
-  QImage Page(const QString& pdf) const {
+  /// The page as it came out of the printer.
+  QImage Page(const QString& pdf, int dotsPerInch = 72) const {
     const QString path = QDir(pdfDir_).filePath(pdf);
     QString info;
     if (!Run("pdfinfo", {path}, &info) || !info.contains(QRegularExpression("Pages:\\s+1\\n"))) {
       return {};
     }
     const QString png = scratch_.filePath("page");
-    if (!Run("pdftoppm", {"-r", "72", "-singlefile", "-png", path, png})) return {};
+    if (!Run("pdftoppm", {"-r", QString::number(dotsPerInch), "-singlefile", "-png", path, png})) {
+      return {};
+    }
     return QImage(png + ".png").convertToFormat(QImage::Format_Grayscale8);
   }
 
@@ -338,12 +340,29 @@ class FormPrintTest : public QObject {
     for (const QString& text : kCaptions + figures + QStringList{"Ann Smith", "Fresno"}) {
       QVERIFY2(sent.contains(text), qPrintable(text + " is not on the page as text:\n" + sent));
     }
+    // Nor is anything on it translucent, which a PostScript printer's filter would make a
+    // picture of the whole page for: no soft mask, no constant alpha below 1. The writer keeps
+    // these in its graphics states' dictionaries, outside the compressed streams.
+    QFile document(LastJobsDocument());
+    QVERIFY(document.open(QIODevice::ReadOnly));
+    const QString bytes = QString::fromLatin1(document.readAll());
+    QVERIFY2(!bytes.contains(QRegularExpression("/SMask(?!\\s*/None)")), "a soft mask is sent");
+    int alphas = 0;
+    for (const auto& alpha : QRegularExpression("/(ca|CA)\\s+([0-9.]+)").globalMatch(bytes)) {
+      ++alphas;
+      QVERIFY2(alpha.captured(2).toDouble() >= 1, qPrintable(alpha.captured() + " is sent"));
+    }
+    QVERIFY2(alphas > 0, "the document's graphics states cannot be read");
 #else
     QFile printed(QDir(pdfDir_).filePath(pdf));
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY2(printed.read(5) == "%PDF-", "what came out is not a PDF");
     return;
 #endif
+    // The page came through the PostScript printer's filters as drawn, not as a picture.
+    QString images;
+    QVERIFY(Run("pdfimages", {"-list", QDir(pdfDir_).filePath(pdf)}, &images));
+    QVERIFY2(images.count(QLatin1Char('\n')) == 2, qPrintable("printed as images:\n" + images));
     const QImage page = Page(pdf);
     QVERIFY2(!page.isNull(), "the PDF is not one page");
     const QRect printing = InkWithin(page, page.rect(), qRgb(255, 255, 255), 10);  // not paper
@@ -371,6 +390,21 @@ class FormPrintTest : public QObject {
     // Seen: about 13 from the screen, and 77 from an empty form where the order was typed.
     QVERIFY2(fromScreen < 25, qPrintable(QString::number(fromScreen)));
     QVERIFY2(fromEmpty > 50, qPrintable(QString::number(fromEmpty)));
+    // Each shade is the one on screen, the faint ones too: row by row across a field's top
+    // edge (frame, shadow, inside), away from its text, in the middle of each row as printed.
+    const QImage fine = Page(pdf, 300);
+    const QRect form = InkWithin(fine, fine.rect(), qRgb(255, 255, 255), 10);
+    const qreal scale = qreal(form.width()) / shown.width();
+    const auto& name = *form_->findChild<QWidget*>("txtName");
+    const QPoint edge = name.mapTo(form_->centralWidget(), QPoint(name.width() - 8, 0));
+    for (int y = edge.y(); y < edge.y() + 4; ++y) {
+      const int printed = qGray(fine.pixel(form.left() + int((edge.x() + 0.5) * scale),
+                                           form.top() + int((y + 0.5) * scale)));
+      const int onScreen = qGray(shown.pixel(edge.x(), y));
+      QVERIFY2(
+          std::abs(printed - onScreen) <= 4,
+          qPrintable(QString("row %1: printed %2, shown %3").arg(y).arg(printed).arg(onScreen)));
+    }
   }
 
   void aRefusedJobIsReportedAndTheOrderKept() {
