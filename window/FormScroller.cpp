@@ -12,9 +12,11 @@ FormScroller::FormScroller(QWidget* parent) : QScrollArea(parent) {
   // It follows the focus from field to field: a Tab stop of its own would show nothing.
   setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
-  focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (widget() != nullptr && widget()->isAncestorOf(now)) ShowField(*now);
-  });
+  // Not as the window gets the focus back: what it showed stays shown.
+  focusFollower_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old != nullptr && widget() != nullptr && widget()->isAncestorOf(now)) ShowField(*now);
+      });
 }
 
 FormScroller::~FormScroller() { disconnect(focusFollower_); }
@@ -69,10 +71,11 @@ void FormScroller::BringIntoView(const std::vector<Area>& choices) {
 
 bool FormScroller::eventFilter(QObject* watched, QEvent* event) {
   const bool handled = QScrollArea::eventFilter(watched, event);
-  // The form grew or shrank: the window takes its new size, and what was shown stays so.
+  // The form grew or shrank: the window takes its new size, and what was shown stays so once
+  // the form's layout has placed the controls, which it does after resizing the form.
   if (watched == widget() && event->type() == QEvent::Resize) {
     Refit();
-    Scroll();
+    QMetaObject::invokeMethod(this, &FormScroller::Scroll, Qt::QueuedConnection);
   }
   return handled;
 }

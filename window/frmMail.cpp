@@ -93,6 +93,11 @@ bool frmMail::event(QEvent* event) {
   if (type == QEvent::ScreenChangeInternal || type == QEvent::Show || type == QEvent::Move) {
     FitToScreen();
   }
+  // Placed again for a font, language or screen: the focused field stays in view.
+  if (type == QEvent::FontChange || type == QEvent::LanguageChange ||
+      type == QEvent::ScreenChangeInternal) {
+    ShowFocus();
+  }
   return handled;
 }
 
@@ -236,6 +241,10 @@ void frmMail::PlaceNow() {
   placement_->invalidate();
   placement_->activate();
   layout()->activate();
+  ShowFocus();
+}
+
+void frmMail::ShowFocus() {
   if (QWidget* focused = QApplication::focusWidget(); client_->isAncestorOf(focused)) {
     scroller_->ShowField(*focused);
   }

@@ -78,6 +78,7 @@ class frmMail : public QMainWindow, private order::OrderFormView {
   void FitToScreen();
   /// Places the form and the window for what they show now; the focused field stays in view.
   void PlaceNow();
+  void ShowFocus();
   /// Scrolls the form to the four figures, or to the total where they do not all fit.
   void ShowFigures();
 

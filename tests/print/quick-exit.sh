@@ -9,7 +9,9 @@
 # print half a second); fails if it is still running 5 s after the close, which only a close
 # that waits on the print server comes to, or if it ends with a failure or says anything on
 # its error stream (a sanitizer's report). The time itself is measured, not judged: a loaded
-# machine's X server and sanitizers add to it.
+# machine's X server and sanitizers add to it. A close that reaches the program only after
+# the notice has shown is refused, as under any modal dialog: on a machine too loaded to
+# close in time, the close is tried again, three times at most.
 # Usage: quick-exit.sh path/to/quistral silent|slow close|cancel-exit
 set -euo pipefail
 program=$(realpath "$1")
@@ -27,33 +29,12 @@ on_exit '[ -z "$scratch" ] || rm -rf "$scratch"'
 scratch=$(mktemp -d)
 own_display "$scratch/xvfb.log"
 own_window_manager "$scratch/openbox.log"
-socket=$scratch/cups.sock
-case $server in
-  # Takes the connection and never reads: libcups's request goes into the socket's buffer.
-  silent) start systemd-socket-activate -l "$socket" sleep 600 >/dev/null 2>&1 ;;
-  slow)
-    start systemd-socket-activate --inetd -a -l "$socket" sh -c \
-      'sleep 2; printf "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n"' \
-      >/dev/null 2>&1
-    ;;
-  *) fail "no such server: $server" ;;
-esac
-server_pid=$started
-# Whether a print has reached the server: the silent one becomes its command on its first
-# connection, the slow one starts one for each.
-reached() {
-  [ "$(cat "/proc/$server_pid/comm" 2>/dev/null)" = sleep ] || pgrep -P "$server_pid" >/dev/null
-}
-for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
-
+[[ $server == silent || $server == slow ]] || fail "no such server: $server"
 mkdir -m 700 "$scratch/run"
-XDG_RUNTIME_DIR=$scratch/run CUPS_SERVER=$socket start "$program" >"$scratch/out" 2>"$scratch/err"
-pid=$started
-window=$(wait_for_window '^Quistral$') || fail "no window named Quistral appeared: $(cat "$scratch/err")"
-timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
-  timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
-# Framed: the window manager has it, and closes it when asked. Any window of that
-# name the manager frames is the one; a loaded machine may take a while to frame it.
+shown() { xdotool search --onlyvisible --class quistral 2>/dev/null | wc -l; }
+windows() { xdotool search --onlyvisible --name '^Quistral$' 2>/dev/null | wc -l; }
+# Framed: the window manager has it, and closes it when asked. Any window of that name the
+# manager frames is the one; a loaded machine may take a while to frame it.
 framed() {
   local each
   for each in $(xdotool search --onlyvisible --name '^Quistral$' 2>/dev/null); do
@@ -61,45 +42,83 @@ framed() {
   done
   return 1
 }
-for _ in $(seq 300); do framed && break; sleep 0.1; done
-framed || fail "the window manager did not frame the window" \
-  "$(kill -0 "$window_manager" 2>/dev/null || echo "(it has ended)"): $(cat "$scratch/openbox.log")"
-# File, and once its menu shows, Print Form.
-shown() { xdotool search --onlyvisible --class quistral 2>/dev/null | wc -l; }
-before=$(shown)
-xdotool key alt+f
-for _ in $(seq 200); do [ "$(shown)" -gt "$before" ] && break; sleep 0.1; done
-[ "$(shown)" -gt "$before" ] || fail "the File menu did not open"
-xdotool key p
-for _ in $(seq 2000); do reached && break; sleep 0.01; done
-reached || fail "File › Print Form did not reach the print server"
-if [ "$how" = close ]; then
-  # Soon after the print has reached its server, well before the notice shows: the window
-  # manager is asked to close the window, as its title bar's close button does.
-  sleep 0.15
-  start=$(date +%s%N)
-  wmctrl -i -c "$window"
-else
-  for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l)" -ge 2 ] && break
-    sleep 0.1
-  done
-  xdotool key Escape
-  sleep 0.3
-  start=$(date +%s%N)
+
+# One try, with a print server of its own. Prints the milliseconds to the end; returns 2 where
+# the close came after the notice had shown.
+attempt() {
+  local socket=$scratch/cups-$1.sock server_pid pid before start end status=0
+  case $server in
+    # Takes the connection and never reads: libcups's request goes into the socket's buffer.
+    silent) start systemd-socket-activate -l "$socket" sleep 600 >/dev/null 2>&1 ;;
+    slow)
+      start systemd-socket-activate --inetd -a -l "$socket" sh -c \
+        'sleep 2; printf "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n"' \
+        >/dev/null 2>&1
+      ;;
+  esac
+  server_pid=$started
+  # Whether a print has reached the server: the silent one becomes its command on its first
+  # connection, the slow one starts one for each.
+  reached() {
+    [ "$(cat "/proc/$server_pid/comm" 2>/dev/null)" = sleep ] || pgrep -P "$server_pid" >/dev/null
+  }
+  for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+
+  XDG_RUNTIME_DIR=$scratch/run CUPS_SERVER=$socket start "$program" >"$scratch/out" 2>"$scratch/err"
+  pid=$started
+  window=$(wait_for_window '^Quistral$') ||
+    fail "no window named Quistral appeared: $(cat "$scratch/err")"
+  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
+    timeout 5 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+  for _ in $(seq 300); do framed && break; sleep 0.1; done
+  framed || fail "the window manager did not frame the window" \
+    "$(kill -0 "$window_manager" 2>/dev/null || echo "(it has ended)"): $(cat "$scratch/openbox.log")"
+  # File, and once its menu shows, Print Form.
+  before=$(shown)
   xdotool key alt+f
-  sleep 0.1
-  xdotool key x
-fi
-status=0
-for _ in $(seq 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
-end=$(date +%s%N)
-kill -0 "$pid" 2>/dev/null &&
-  fail "the program still runs $(((end - start) / 1000000)) ms after the close, with" \
-    "$(xdotool search --onlyvisible --name '^Quistral$' | wc -l) windows" \
-    "$(kill -0 "$window_manager" 2>/dev/null || echo "and no window manager left to close it")"
-wait "$pid" || status=$?
-elapsed=$(((end - start) / 1000000))
-echo "$elapsed"
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/err")"
-[ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
+  for _ in $(seq 200); do [ "$(shown)" -gt "$before" ] && break; sleep 0.1; done
+  [ "$(shown)" -gt "$before" ] || fail "the File menu did not open"
+  xdotool key p
+  for _ in $(seq 2000); do reached && break; sleep 0.01; done
+  reached || fail "File › Print Form did not reach the print server"
+  if [ "$how" = close ]; then
+    # Soon after the print has reached its server, well before the notice shows: the window
+    # manager is asked to close the window, as its title bar's close button does.
+    sleep 0.15
+    start=$(date +%s%N)
+    wmctrl -i -c "$window"
+  else
+    for _ in $(seq 50); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
+    xdotool key Escape
+    sleep 0.3
+    start=$(date +%s%N)
+    xdotool key alt+f
+    sleep 0.1
+    xdotool key x
+  fi
+  for _ in $(seq 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+  end=$(date +%s%N)
+  if kill -0 "$pid" 2>/dev/null; then
+    if [ "$how" = close ] && [ "$(windows)" -ge 2 ]; then
+      kill -KILL "$pid" "$server_pid" 2>/dev/null
+      wait "$pid" "$server_pid" 2>/dev/null || true
+      return 2
+    fi
+    fail "the program still runs $(((end - start) / 1000000)) ms after the close, with" \
+      "$(windows) windows" \
+      "$(kill -0 "$window_manager" 2>/dev/null || echo "and no window manager left to close it")"
+  fi
+  wait "$pid" || status=$?
+  echo "$(((end - start) / 1000000))"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/err")"
+  [ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
+  kill -TERM "$server_pid" 2>/dev/null || true
+}
+
+for try in 1 2 3; do
+  status=0
+  attempt "$try" || status=$?
+  [ "$status" -eq 2 ] || exit "$status"
+  echo "the close came after the notice had shown (a loaded machine): trying again" >&2
+done
+fail "three closes in a row came after the notice had shown"

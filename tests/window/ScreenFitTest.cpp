@@ -218,6 +218,18 @@ class ScreenFitTest : public QObject {
       for (const QLabel* figure : allFit ? figures : figures.mid(3)) {
         QVERIFY2(InView(OnScreen(*figure), *form), qPrintable(figure->objectName()));
       }
+      // Placed again for a larger desktop font, the form shows the field typed in, no longer
+      // the figures; then back to the font asked for.
+      QWidget& typedIn = *QApplication::focusWidget();
+      QFont larger = desktop;
+      larger.setPointSizeF(points_ * 1.5);
+      const QSize before = form->findChild<QWidget*>("client")->size();
+      QApplication::setFont(larger);
+      QTRY_VERIFY(form->findChild<QWidget*>("client")->size() != before);
+      QTRY_VERIFY2(FieldInView(typedIn, *form),
+                   qPrintable(typedIn.objectName() + " is out of view"));
+      QApplication::setFont(desktop);
+      QTRY_COMPARE(form->findChild<QWidget*>("client")->size(), before);
     }
 
     const QRect screen = form->screen()->availableGeometry();
