@@ -19,8 +19,7 @@ void FigureLabel::paintEvent(QPaintEvent* event) {
     // Reached by Tab: QLabel's own drawing shows the caret and the selection.
     QLabel::paintEvent(event);
   } else {
-    // The amount as QLabel sets plain text: in from the frame by its indent, on the side it
-    // is aligned to, in the label's own colour.
+    // As QLabel sets plain text, in from the frame by its indent, in the label's own colour.
     QPainter painter(this);
     const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
     QRect text = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
@@ -43,8 +42,7 @@ int FigureLabel::EffectiveIndent(const QFontMetrics& metrics) const {
 }
 
 QSize FigureLabel::BoxSizeFor(const QFontMetrics& metrics) const {
-  // The indent on the side the text is aligned to; the other side gets the same, so the
-  // amount sits clear of both.
+  // The indent on both sides, so the amount sits clear of either.
   const int indent = EffectiveIndent(metrics);
   // Italic glyphs can reach past their advance: the ink decides where wider.
   const int textWidth =

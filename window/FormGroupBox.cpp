@@ -24,8 +24,7 @@ void FormGroupBox::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);
   const QRect title = TitleRect();
 
-  // An etched line, drawn here rather than by the style: some styles (Fusion among them)
-  // always put their group frame below the title, whatever rectangle they are given.
+  // Drawn here: Fusion puts its group frame below the title, whatever rectangle it is given.
   const QRect frame = rect().adjusted(0, title.center().y(), 0, 0);
   // The line stops short of the title on either side.
   const int gap = fontMetrics().horizontalAdvance(QLatin1Char(' ')) / 2;

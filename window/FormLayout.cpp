@@ -100,9 +100,8 @@ constexpr std::array<MenuRow, 12> kMenus{{
 }};
 // clang-format on
 
-/// What the builder relies on: each row's kind is its identity's (a group box is a Group, a
-/// text box an OrderField, a figure a SummaryLabel, a caption either); group boxes come
-/// first; every field and figure is there once, with one caption.
+/// What the builder relies on: each row's kind fits its identity, group boxes come first, and
+/// every field and figure is there once, with one caption.
 consteval bool TableIsWellFormed() {
   std::array<int, order::kOrderFields.size()> textBoxes{};
   std::array<int, order::kOrderFields.size()> fieldCaptions{};

@@ -150,8 +150,8 @@ void PrintModule::TellHeld() {
 
 PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTitle,
                                 ModalRunner& modals, QWidget& owner) {
-  // One at a time: an assistive tool can choose Print Form while input is held, and a second
-  // print nested in the first's wait would end the first's notice, as if cancelled.
+  // One at a time: a second print (an assistive tool's, while input is held) nested in the
+  // first's wait would end the first's notice, as if cancelled.
   if (quitting_ || waitedFor_ != nullptr) return {PrintResult::Cancelled, {}};
   if (print_ == nullptr) {
     print_ = reinterpret_cast<PrintPageFunction>(library_.resolve(kPrintPageSymbol));
@@ -188,8 +188,7 @@ PrintOutcome PrintModule::Print(QPicture page, QSize size, const QString& jobTit
       outcome = OutcomeOf(*task, userCancelled);
       if (worker != workers_.end()) worker->answered = true;  // its end need not say it again
     } else if (worker != workers_.end()) {
-      // Cancelled: the worker hands nothing more over and cancels a job already handed over;
-      // what it came to is told once it is done, where a page may come out.
+      // Cancelled: the worker stops, and cancels a job handed over; told once done, if at all.
       worker->cancelled = true;
       task->cancelled = true;
       task->stop = 1;

@@ -18,9 +18,8 @@ QString Isolated(const QString& text) {
   return QChar(0x2068) + text + QChar(0x2069);
 }
 
-/// Qt takes the layout's direction from this text's translation: RTL in a language written
-/// right to left, so the form mirrors with its words even where Qt's own translations are
-/// not installed.
+/// Qt takes the layout's direction from this text's translation: the form mirrors with its
+/// words even where Qt's own translations are not installed.
 [[maybe_unused]] constexpr const char* kLayoutDirection =
     //: The direction the language is written in: RTL for right to left, else LTR.
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
@@ -41,9 +40,8 @@ QStringList Neighbours(const QLocale& locale) {
   }
 }
 
-/// Loads the first of `files` (names without the folder and .qm) found in `folder`. Qt's
-/// own load would go on to shorter names (quistral_pt for quistral_pt_PT, then quistral)
-/// and so skip a language's neighbour.
+/// Loads the first of `files` (without folder and .qm) in `folder`. Qt's own load would go on
+/// to shorter names (quistral_pt_PT, quistral_pt), skipping a language's neighbour.
 bool LoadFirst(QTranslator& translator, const QStringList& files, const QString& folder) {
   for (const QString& file : files) {
     const QString path = folder + QLatin1Char('/') + file + QStringLiteral(".qm");

@@ -87,17 +87,12 @@ void frmMail::closeEvent(QCloseEvent* event) {
 bool frmMail::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   const QEvent::Type type = event->type();
-  // Another screen: its size, and perhaps its DPI.
-  if (type == QEvent::ScreenChangeInternal) placement_->Remeasure();
+  const bool screen = type == QEvent::ScreenChangeInternal;
+  if (screen) placement_->Remeasure();  // its size, and perhaps its DPI
   // The frame is known once shown and placed, estimated before; a move only compares rooms.
-  if (type == QEvent::ScreenChangeInternal || type == QEvent::Show || type == QEvent::Move) {
-    FitToScreen();
-  }
+  if (screen || type == QEvent::Show || type == QEvent::Move) FitToScreen();
   // Placed again for a font, language or screen: the focused field stays in view.
-  if (type == QEvent::FontChange || type == QEvent::LanguageChange ||
-      type == QEvent::ScreenChangeInternal) {
-    ShowFocus();
-  }
+  if (screen || type == QEvent::FontChange || type == QEvent::LanguageChange) ShowFocus();
   return handled;
 }
 
