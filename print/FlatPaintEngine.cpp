@@ -3,13 +3,16 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace window {
 namespace {
 
-/// The sketch's resolution: fine enough to tell a field's inside from its frame.
+/// The sketch's resolution: fine enough to tell a field's inside from its frame; coarser
+/// where the paper is so large that the sketch would pass its most dots.
 constexpr qreal kSketchDotsPerInch = 150;
+constexpr qreal kSketchMostDots = 4'000'000;
 
 }  // namespace
 
@@ -20,12 +23,21 @@ FlatPaintEngine::FlatPaintEngine(QPainter& target, const QColor& background)
 }
 
 bool FlatPaintEngine::begin(QPaintDevice* device) {
-  const qreal scale = std::min<qreal>(1, kSketchDotsPerInch / device->logicalDpiX());
+  const qreal dots = qreal(device->width()) * device->height();
+  const qreal scale = std::min({1.0, kSketchDotsPerInch / device->logicalDpiX(),
+                                std::sqrt(kSketchMostDots / std::max(dots, 1.0))});
   toSketch_ = QTransform::fromScale(scale, scale);
+  transform_ = QTransform();
+  opacity_ = 1;
+  pen_ = QPen();
+  brush_ = backgroundBrush_ = QBrush();
   sketch_ = QImage(QSizeF(device->width() * scale, device->height() * scale).toSize(),
                    QImage::Format_RGB32);
+  if (sketch_.isNull()) return false;
   sketch_.fill(background_);
-  return target_.isActive() && sketcher_.begin(&sketch_);
+  if (!target_.isActive() || !sketcher_.begin(&sketch_)) return false;
+  sketcher_.setTransform(toSketch_);
+  return true;
 }
 
 bool FlatPaintEngine::end() { return sketcher_.end(); }

@@ -36,9 +36,11 @@ class InputHold final : public QObject {
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    // Keys, the mouse, touch, tablets and the input method; not closing, nor painting.
+    // Keys, the mouse (entering and leaving too), touch, tablets, the input method; not
+    // closing, nor painting.
+    const QEvent::Type type = event->type();
     if (!receiver->isWindowType() ||
-        (!event->isInputEvent() && event->type() != QEvent::InputMethod)) {
+        (!event->isInputEvent() && type != QEvent::InputMethod && type != QEvent::Leave)) {
       return false;
     }
     held_.emplace_back(receiver, std::unique_ptr<QEvent>(event->clone()));

@@ -240,7 +240,8 @@ void frmMail::PlaceNow() {
 }
 
 void frmMail::ShowFocus() {
-  if (QWidget* focused = QApplication::focusWidget(); client_->isAncestorOf(focused)) {
+  // The window's own, kept while a message box it showed hands the focus back.
+  if (QWidget* focused = focusWidget(); client_->isAncestorOf(focused)) {
     scroller_->ShowField(*focused);
   }
 }
@@ -283,9 +284,10 @@ void frmMail::SetFocus(OrderField field) {
   }
 }
 
-void frmMail::ShowWindowMessage(const QString& prompt, const QString& detail,
-                                QMessageBox::Icon icon, const QString& title) {
-  QMessageBox box(icon, title.isEmpty() ? Translated(WindowMessages::kTitle) : title, prompt,
+void frmMail::ShowWindowMessage(const QString& prompt, const QString& detail, MessageIcon icon,
+                                const QString& title) {
+  QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                  title.isEmpty() ? Translated(WindowMessages::kTitle) : title, prompt,
                   QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("messageBox"));
   box.setInformativeText(detail);
@@ -293,9 +295,7 @@ void frmMail::ShowWindowMessage(const QString& prompt, const QString& detail,
 }
 
 void frmMail::ShowMessage(std::string_view prompt, std::string_view title, MessageIcon icon) {
-  ShowWindowMessage(Translated(prompt), {},
-                    icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    Translated(title));
+  ShowWindowMessage(Translated(prompt), {}, icon, Translated(title));
 }
 
 }  // namespace window

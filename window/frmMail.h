@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -70,9 +69,10 @@ class frmMail : public QMainWindow, private order::OrderFormView {
 
   /// What became of a print, said where there is something to say.
   void ShowPrintOutcome(const PrintOutcome& outcome);
-  /// A message box of the window's, a warning unless said otherwise, with `detail` below it.
+  /// A message box, a warning unless said otherwise, with `detail` below it.
   void ShowWindowMessage(const QString& prompt, const QString& detail = {},
-                         QMessageBox::Icon icon = QMessageBox::Warning, const QString& title = {});
+                         order::MessageIcon icon = order::MessageIcon::Exclamation,
+                         const QString& title = {});
 
   /// Gives the form and its view the largest room the window's screen holds.
   void FitToScreen();

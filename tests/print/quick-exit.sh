@@ -75,10 +75,10 @@ attempt() {
     "$(kill -0 "$window_manager" 2>/dev/null || echo "(it has ended)"): $(cat "$scratch/openbox.log")"
   # File, and once its menu shows, Print Form.
   before=$(shown)
-  xdotool key alt+f
+  xdotool key alt+f || fail "xdotool could not type"
   for _ in $(seq 200); do [ "$(shown)" -gt "$before" ] && break; sleep 0.1; done
   [ "$(shown)" -gt "$before" ] || fail "the File menu did not open"
-  xdotool key p
+  xdotool key p || fail "xdotool could not type"
   for _ in $(seq 2000); do reached && break; sleep 0.01; done
   reached || fail "File › Print Form did not reach the print server"
   if [ "$how" = close ]; then
@@ -86,22 +86,21 @@ attempt() {
     # manager is asked to close the window, as its title bar's close button does.
     sleep 0.15
     start=$(date +%s%N)
-    wmctrl -i -c "$window"
+    wmctrl -i -c "$window" || fail "the window manager was not asked to close the window"
   else
     for _ in $(seq 50); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
-    xdotool key Escape
+    xdotool key Escape || fail "xdotool could not type"
     sleep 0.3
     start=$(date +%s%N)
-    xdotool key alt+f
-    sleep 0.1
-    xdotool key x
+    xdotool key alt+f && sleep 0.1 && xdotool key x || fail "xdotool could not type"
   fi
   for _ in $(seq 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
   end=$(date +%s%N)
   if kill -0 "$pid" 2>/dev/null; then
     if [ "$how" = close ] && [ "$(windows)" -ge 2 ]; then
-      kill -KILL "$pid" "$server_pid" 2>/dev/null
+      kill -KILL -- "-$pid" "-$server_pid" 2>/dev/null
       wait "$pid" "$server_pid" 2>/dev/null || true
+      gone '^Quistral$' || fail "the program's windows stayed after it was ended"
       return 2
     fi
     fail "the program still runs $(((end - start) / 1000000)) ms after the close, with" \
@@ -119,6 +118,7 @@ for try in 1 2 3; do
   status=0
   attempt "$try" || status=$?
   [ "$status" -eq 2 ] || exit "$status"
-  echo "the close came after the notice had shown (a loaded machine): trying again" >&2
+  echo "the close came after the notice had shown: trying again" >&2
 done
-fail "three closes in a row came after the notice had shown"
+fail "the close was refused under the notice three times: a loaded machine, or a close" \
+  "ignored while printing"

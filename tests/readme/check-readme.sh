@@ -51,7 +51,7 @@ check_command() {
     # An option's value may be a path too (-artifact_prefix=build/…).
     [[ "$word" == -*=* ]] && word=${word#*=}
     word=${word#./}
-    [[ "$word" =~ ^(scripts|tests|docs|fuzz|build|bench|tools|packaging|desktop|order|window|app|cmake)/ ]] ||
+    [[ "$word" =~ ^(scripts|tests|docs|fuzz|build|bench|tools|packaging|desktop|order|print|window|app|cmake)/ ]] ||
       continue
     if [[ "$word" == build/* ]]; then
       [ "$built" = --built ] || continue

@@ -1,4 +1,5 @@
-# Helpers for the tests that drive the real program on an X server with xdotool; sourced.
+# Helpers for the tests that drive the real program on an X server with xdotool; sourced,
+# with processes.sh, whose `start` own_display and own_window_manager use.
 # Every wait is bounded: xdotool's own --sync waits forever, and a hung test says nothing.
 # shellcheck shell=bash
 
@@ -31,11 +32,11 @@ ended() {
 # test, and no server still ending holds a display another test has picked.
 # Usage: own_display LOG [WxHxDEPTH]
 own_display() {
-  local pipe display
-  pipe=$(mktemp -u)
-  mkfifo -m 600 "$pipe" || fail "no pipe for Xvfb to name its display in"
-  exec 3<>"$pipe" # both ways, so that opening it waits for no one
-  rm -f "$pipe"
+  local folder display
+  folder=$(mktemp -d)
+  mkfifo "$folder/display" || fail "no pipe for Xvfb to name its display in"
+  exec 3<>"$folder/display" # both ways, so that opening it waits for no one
+  rm -rf "$folder"
   # -noreset: a server that resets as its last client leaves refuses the next one meanwhile.
   start Xvfb -displayfd 3 -screen 0 "${2:-1024x768x24}" -nolisten tcp -noreset >"$1" 2>&1
   read -r -t 20 display <&3 || fail "Xvfb did not start: $(cat "$1")"

@@ -220,6 +220,7 @@ class ScreenFitTest : public QObject {
       }
       // Placed again for a larger desktop font, the form shows the field typed in, no longer
       // the figures; then back to the font asked for.
+      QVERIFY(QApplication::focusWidget() != nullptr);
       QWidget& typedIn = *QApplication::focusWidget();
       QFont larger = desktop;
       larger.setPointSizeF(points_ * 1.5);
