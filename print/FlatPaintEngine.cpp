@@ -119,18 +119,22 @@ void FlatPaintEngine::drawPoints(const QPointF* points, int pointCount) {
 }
 
 void FlatPaintEngine::drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode) {
-  const QPolygonF polygon(QList<QPointF>(points, points + pointCount));
-  DrawOver(polygon.boundingRect(), [&polygon, mode](QPainter& painter) {
+  // Drawn from the points as given: a copy would call the C library's memcpy, which the
+  // hardening checks find unprotected in this module.
+  QRectF bounds;
+  for (const QPointF& point : std::span(points, pointCount)) bounds |= QRectF(point, QSizeF(1, 1));
+  DrawOver(bounds, [points, pointCount, mode](QPainter& painter) {
     switch (mode) {
       case PolylineMode:
-        painter.drawPolyline(polygon);
+        painter.drawPolyline(points, pointCount);
         break;
       case ConvexMode:
-        painter.drawConvexPolygon(polygon);
+        painter.drawConvexPolygon(points, pointCount);
         break;
       case OddEvenMode:
       case WindingMode:
-        painter.drawPolygon(polygon, mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+        painter.drawPolygon(points, pointCount,
+                            mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
         break;
     }
   });
