@@ -90,9 +90,13 @@ attempt() {
   else
     for _ in $(seq 50); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
     xdotool key Escape || fail "xdotool could not type"
-    sleep 0.3
+    # Once the notice has gone, File, and once its menu shows, Exit.
+    for _ in $(seq 100); do [ "$(windows)" -le 1 ] && break; sleep 0.05; done
+    before=$(shown)
+    xdotool key alt+f || fail "xdotool could not type"
+    for _ in $(seq 200); do [ "$(shown)" -gt "$before" ] && break; sleep 0.05; done
     start=$(date +%s%N)
-    xdotool key alt+f && sleep 0.1 && xdotool key x || fail "xdotool could not type"
+    xdotool key x || fail "xdotool could not type"
   fi
   for _ in $(seq 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
   end=$(date +%s%N)
